@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A block of bytes that the buffer owns, such as a resource copied out of the module
+// before it is decoded.
+class WBuffer {
+  public:
+    void SetData(const void* data, std::size_t size);
+
+    const std::uint8_t* GetData() const { return bytes_.data(); }
+    std::size_t GetSize() const { return bytes_.size(); }
+    bool IsEmpty() const { return bytes_.empty(); }
+    std::span<const std::uint8_t> Span() const { return bytes_; }
+
+  private:
+    std::vector<std::uint8_t> bytes_;
+};
