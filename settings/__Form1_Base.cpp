@@ -1,0 +1,47 @@
+#include "settings/__Form1_Base.h"
+
+#include "app/MainWindow.h"
+#include "w/app/WExeApplication.h"
+
+__Form1_Base::__Form1_Base() {
+    CreateEvent.Attach(this, &__Form1_Base::__Form1_Base_Create);
+    CloseEvent.Attach(this, &__Form1_Base::__Form1_Base_Close);
+    DestroyEvent.Attach(this, &__Form1_Base::__Form1_Base_Destroy);
+}
+
+__Form1_Base::~__Form1_Base() {
+    // Deleting the object destroys its window first, while the handlers still exist.
+    Destroy();
+    CreateEvent.Detach(this, &__Form1_Base::__Form1_Base_Create);
+    CloseEvent.Detach(this, &__Form1_Base::__Form1_Base_Close);
+    DestroyEvent.Detach(this, &__Form1_Base::__Form1_Base_Destroy);
+}
+
+bool __Form1_Base::Create(WForm* parent) {
+    return LoadWindow(parent, "ID_Form1");
+}
+
+bool __Form1_Base::SetTabOrder() {
+    SetStackingOrder({});
+    return true;
+}
+
+bool __Form1_Base::__Form1_Base_Create(WObject*, WEventData*) {
+    CenterOverOwner();
+    SetFont("8.MS Sans Serif");
+    SetName("Form1");
+    SetTabOrder();
+    return Form1_Create();
+}
+
+bool __Form1_Base::__Form1_Base_Close(WObject*, WEventData*) {
+    const bool isMain = IsMainWindow(this);
+    Destroy();
+    if (isMain)
+        WPostQuitMessage(0);
+    return true;
+}
+
+bool __Form1_Base::__Form1_Base_Destroy(WObject*, WEventData*) {
+    return false;
+}

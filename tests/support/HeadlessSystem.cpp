@@ -1,0 +1,92 @@
+#include "tests/support/HeadlessSystem.h"
+
+#include "w/platform/WPlatform.h"
+#include "w/window/WDisplay.h"
+
+namespace {
+// The offscreen screen, counting the windows made on it.
+class CountingDisplay final : public WDisplay {
+  public:
+    explicit CountingDisplay(std::unique_ptr<WDisplay> inner) : inner_(std::move(inner)) {}
+    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+                                                      const WString& title,
+                                                      const WRect& bounds) override {
+        ++created;
+        return inner_->CreateNativeWindow(handle, kind, title, bounds);
+    }
+    WRect ScreenBounds() override { return inner_->ScreenBounds(); }
+    WRect WorkArea() override { return inner_->WorkArea(); }
+    WFontEngine& Fonts() override { return inner_->Fonts(); }
+    std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) override {
+        return inner_->CreateCursor(image);
+    }
+    void ShowCursor(WNativeCursor* cursor) override { inner_->ShowCursor(cursor); }
+    int created = 0;
+
+  private:
+    std::unique_ptr<WDisplay> inner_;
+};
+}  // namespace
+
+HeadlessSystem::HeadlessSystem(std::int64_t utcAtStartMs) : clock_(utcAtStartMs), events_(clock_) {
+    if (auto inner = WOpenDisplay("offscreen")) {
+        auto counting = std::make_unique<CountingDisplay>(std::move(inner));
+        windowsCreated_ = &counting->created;
+        display_ = std::move(counting);
+    }
+}
+
+int HeadlessSystem::WindowsCreated() const {
+    return windowsCreated_ ? *windowsCreated_ : 0;
+}
+
+HeadlessSystem::~HeadlessSystem() = default;
+
+void HeadlessSystem::MoveMouse(const WForm& form, int x, int y) {
+    WInput input;
+    input.kind = WInputKind::MouseMove;
+    input.x = x;
+    input.y = y;
+    events_.PostInput(form.GetHandle(), input);
+}
+
+void HeadlessSystem::Click(const WForm& form, int x, int y, WMouseButton button) {
+    MoveMouse(form, x, y);
+    WInput input;
+    input.x = x;
+    input.y = y;
+    input.button = button;
+    input.kind = WInputKind::ButtonDown;
+    events_.PostInput(form.GetHandle(), input);
+    input.kind = WInputKind::ButtonUp;
+    events_.PostInput(form.GetHandle(), input);
+}
+
+void HeadlessSystem::PressKey(const WForm& form, WKey key, unsigned modifiers) {
+    WInput input;
+    input.key = key;
+    input.modifiers = modifiers;
+    input.kind = WInputKind::KeyDown;
+    events_.PostInput(form.GetHandle(), input);
+    input.kind = WInputKind::KeyUp;
+    events_.PostInput(form.GetHandle(), input);
+}
+
+void HeadlessSystem::Type(const WForm& form, const std::string& utf8) {
+    WInput input;
+    input.kind = WInputKind::Text;
+    input.text = utf8;
+    events_.PostInput(form.GetHandle(), input);
+}
+
+void HeadlessSystem::PressCloseBox(const WForm& form) {
+    WInput input;
+    input.kind = WInputKind::CloseBox;
+    events_.PostInput(form.GetHandle(), input);
+}
+
+bool CapturePng(WForm& form, const std::string& path) {
+    form.PaintNow();
+    const WCanvas& canvas = form.Canvas();
+    return WritePng(path, canvas.Width(), canvas.Height(), canvas.Pixels());
+}

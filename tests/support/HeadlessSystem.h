@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/support/ScriptedEvents.h"
+#include "w/app/WSystem.h"
+#include "w/media/WAudio.h"
+#include "w/window/WForm.h"
+
+class WDisplay;
+
+// The program's instance handle for a test: the virtual clock, scripted input, the
+// offscreen screen, and no sound device unless a test gives it one.
+class HeadlessSystem final : public WSystem {
+  public:
+    // utcAtStartMs lets a test pick the clock reading the game's random draw sees.
+    explicit HeadlessSystem(std::int64_t utcAtStartMs = 1'700'000'000'000);
+    ~HeadlessSystem() override;
+
+    WClock& Clock() override { return clock_; }
+    WEventSource& Events() override { return events_; }
+    WDisplay* Display() override { return display_.get(); }
+    WAudio& Audio() override { return audio_ ? *audio_ : noAudio_; }
+    void SetAudio(WAudio* audio) { audio_ = audio; }
+
+    WVirtualClock& VirtualClock() { return clock_; }
+    // How many top-level windows the program has made so far.
+    int WindowsCreated() const;
+    ScriptedEvents& Script() { return events_; }
+
+    // Input as a player makes it, through the same path as real input.
+    void MoveMouse(const WForm& form, int x, int y);
+    void Click(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
+    void PressKey(const WForm& form, WKey key, unsigned modifiers = 0);
+    void Type(const WForm& form, const std::string& utf8);
+    void PressCloseBox(const WForm& form);
+
+  private:
+    WVirtualClock clock_;
+    ScriptedEvents events_;
+    std::unique_ptr<WDisplay> display_;
+    int* windowsCreated_ = nullptr;
+    WNoAudio noAudio_;
+    WAudio* audio_ = nullptr;
+};
+
+// Writes what the form shows now to a PNG file; false if it cannot.
+bool CapturePng(WForm& form, const std::string& path);
+bool WritePng(const std::string& path, int width, int height, const std::uint32_t* argb);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class WMessageQueue;
+
+// Where input comes from: the platform's event queue in the program, a script in tests.
+class WEventSource {
+  public:
+    virtual ~WEventSource() = default;
+    // Moves input that has already arrived into the queue; true if there was any.
+    virtual bool Poll(WMessageQueue& queue) = 0;
+    // Waits until input arrives or the clock reaches deadlineMs (no deadline: until input
+    // arrives), then moves it into the queue. Returns at once if input is pending.
+    virtual void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) = 0;
+    // Blocks the thread for ms on the clock; input arriving meanwhile stays pending.
+    virtual void Sleep(std::uint64_t ms) = 0;
+};

@@ -1,0 +1,30 @@
+#include "w/app/WExeApplication.h"
+
+WExeApplication::~WExeApplication() = default;
+
+int WExeApplication::Run(HINSTANCE instance, HINSTANCE, const char*, int) {
+    if (!instance)
+        return -1;
+    WSystem* const previousSystem = WSystem::Current();
+    WSystem::SetCurrent(instance);
+    queue_ = std::make_unique<WMessageQueue>(instance->Clock(), instance->Events());
+
+    WApplicationEventData data;
+    StartEvent.Fire(this, &data);
+    if (!data.abort)
+        RunEvent.Fire(this, &data);
+    EndEvent.Fire(this, &data);
+
+    queue_.reset();
+    WSystem::SetCurrent(previousSystem);
+    return data.resultCode;
+}
+
+int WExeApplication::ProcessMessages() {
+    return queue_ ? queue_->Run(nullptr) : 0;
+}
+
+void WPostQuitMessage(int exitCode) {
+    if (WMessageQueue* queue = WMessageQueue::Current())
+        queue->PostQuit(exitCode);
+}

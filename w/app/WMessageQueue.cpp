@@ -1,0 +1,184 @@
+#include "w/app/WMessageQueue.h"
+
+#include <algorithm>
+
+#include "w/app/WTimer.h"
+
+namespace {
+thread_local WMessageQueue* currentQueue = nullptr;
+}
+
+WMessageQueue::WMessageQueue(WClock& clock, WEventSource& source)
+    : clock_(clock), source_(source), previous_(currentQueue) {
+    currentQueue = this;
+}
+
+WMessageQueue::~WMessageQueue() {
+    for (const TimerEntry& entry : timers_)
+        entry.timer->queue_ = nullptr;
+    currentQueue = previous_;
+}
+
+WMessageQueue* WMessageQueue::Current() {
+    return currentQueue;
+}
+
+WHandle WMessageQueue::Register(WMessageTarget* target) {
+    const WHandle handle = nextHandle_++;
+    targets_[handle] = target;
+    return handle;
+}
+
+void WMessageQueue::Unregister(WHandle handle) {
+    targets_.erase(handle);
+}
+
+WMessageTarget* WMessageQueue::Find(WHandle handle) const {
+    const auto it = targets_.find(handle);
+    return it == targets_.end() ? nullptr : it->second;
+}
+
+void WMessageQueue::Post(const WMessage& message) {
+    messages_.push_back(message);
+}
+
+void WMessageQueue::PostClose(WHandle target) {
+    WMessage message;
+    message.kind = WMessageKind::Close;
+    message.target = target;
+    Post(message);
+}
+
+void WMessageQueue::PostQuit(int exitCode) {
+    WMessage message;
+    message.kind = WMessageKind::Quit;
+    message.exitCode = exitCode;
+    Post(message);
+}
+
+int WMessageQueue::Run(WLoopHost* host) {
+    ++depth_;
+    int exitCode = 0;
+    bool closedForQuit = false;
+    for (;;) {
+        if (host && host->IsLoopEnded())
+            break;
+        if (quitRequested_ && !closedForQuit) {
+            closedForQuit = true;
+            if (host) {
+                host->CloseForQuitRequest();
+            } else {
+                CloseModelessForQuit();
+            }
+            continue;
+        }
+        const Step step = HandleNext(host, exitCode);
+        if (step != Step::Continue)
+            break;
+    }
+    --depth_;
+    return exitCode;
+}
+
+WMessageQueue::Step WMessageQueue::HandleNext(WLoopHost* host, int& exitCode) {
+    if (messages_.empty())
+        source_.Poll(*this);
+    if (!messages_.empty()) {
+        const WMessage message = messages_.front();
+        messages_.pop_front();
+        return HandleMessage(message, host, exitCode);
+    }
+    if (PaintPending())
+        return Step::Continue;
+    if (FireDueTimer())
+        return Step::Continue;
+    source_.Wait(NextTimerDue(), *this);
+    return Step::Continue;
+}
+
+WMessageQueue::Step WMessageQueue::HandleMessage(const WMessage& message, WLoopHost* host,
+                                                 int& exitCode) {
+    switch (message.kind) {
+        case WMessageKind::Quit:
+            exitCode = message.exitCode;
+            if (host)
+                Post(message);
+            return host ? Step::EndLoop : Step::Quit;
+        case WMessageKind::QuitRequest:
+            quitRequested_ = true;
+            return Step::Continue;
+        case WMessageKind::Input:
+        case WMessageKind::Close:
+            if (WMessageTarget* target = Find(message.target))
+                target->OnMessage(message);
+            return Step::Continue;
+    }
+    return Step::Continue;
+}
+
+// Closing may post the quit message itself; if no window does, the program still ends.
+void WMessageQueue::CloseModelessForQuit() {
+    if (modelessClosedForQuit_)
+        return;
+    modelessClosedForQuit_ = true;
+    std::vector<WHandle> handles;
+    for (const auto& [handle, target] : targets_) {
+        if (target->ClosesOnQuitRequest())
+            handles.push_back(handle);
+    }
+    std::sort(handles.begin(), handles.end());
+    for (const WHandle handle : handles)
+        PostClose(handle);
+    PostQuit(0);
+}
+
+void WMessageQueue::StartTimer(WTimer* timer, std::uint32_t intervalMs) {
+    StopTimer(timer);
+    timers_.push_back({timer, intervalMs, clock_.NowMs() + intervalMs});
+    timer->queue_ = this;
+}
+
+void WMessageQueue::StopTimer(WTimer* timer) {
+    std::erase_if(timers_, [timer](const TimerEntry& entry) { return entry.timer == timer; });
+    timer->queue_ = nullptr;
+}
+
+std::optional<std::uint64_t> WMessageQueue::NextTimerDue() const {
+    if (timers_.empty())
+        return std::nullopt;
+    return std::min_element(timers_.begin(), timers_.end(),
+                            [](const TimerEntry& a, const TimerEntry& b) { return a.due < b.due; })
+        ->due;
+}
+
+bool WMessageQueue::FireDueTimer() {
+    const std::uint64_t now = clock_.NowMs();
+    auto due = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+        if (it->due <= now && (due == timers_.end() || it->due < due->due))
+            due = it;
+    }
+    if (due == timers_.end())
+        return false;
+    due->due = now + due->interval;
+    WTimer* timer = due->timer;
+    timer->Fire();
+    return true;
+}
+
+void WMessageQueue::RequestPaint(WHandle target) {
+    if (std::find(paintRequests_.begin(), paintRequests_.end(), target) == paintRequests_.end())
+        paintRequests_.push_back(target);
+}
+
+bool WMessageQueue::PaintPending() {
+    if (paintRequests_.empty())
+        return false;
+    const std::vector<WHandle> requests = std::move(paintRequests_);
+    paintRequests_.clear();
+    for (const WHandle handle : requests) {
+        if (WMessageTarget* target = Find(handle))
+            target->OnPaint();
+    }
+    return true;
+}

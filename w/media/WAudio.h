@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// How PlaySound's three flag values play: synchronous returns once the last sample has
+// been heard; asynchronous cuts off what is playing; no-stop is dropped while a sound
+// plays.
+enum class WSoundMode { Sync, Async, AsyncNoStop };
+
+// A sound as the device receives it: 16-bit mono or stereo samples at a rate.
+struct WSound {
+    int rate = 22050;
+    int channels = 1;
+    std::vector<std::int16_t> samples;
+    std::uint64_t LengthMs() const {
+        const std::uint64_t frames = samples.size() / static_cast<std::size_t>(channels);
+        return (frames * 1000 + static_cast<std::uint64_t>(rate) - 1) /
+               static_cast<std::uint64_t>(rate);
+    }
+};
+
+// The sound output: one voice.
+class WAudio {
+  public:
+    virtual ~WAudio() = default;
+    virtual bool HasOutputDevice() const = 0;
+    // False when nothing was played. The sound must outlive its playing.
+    virtual bool Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// No device: every call returns false at once and nothing waits.
+class WNoAudio final : public WAudio {
+  public:
+    bool HasOutputDevice() const override { return false; }
+    bool Play(const std::shared_ptr<const WSound>&, WSoundMode) override { return false; }
+    bool IsPlaying() const override { return false; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct WSound;
+
+// What the one voice needs of a sound output: start a sound (cutting off the one
+// playing), tell whether one still plays, and wait until it has been heard.
+class WAudioDevice {
+  public:
+    virtual ~WAudioDevice() = default;
+    virtual void Start(const std::shared_ptr<const WSound>& sound) = 0;
+    virtual bool IsPlaying() const = 0;
+    // Returns once the last sample of the playing sound has been heard.
+    virtual void WaitUntilDone() = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "w/media/WAudio.h"
+#include "w/media/WAudioDevice.h"
+
+// The one voice of the program over a device; with no device, nothing plays and
+// nothing waits.
+class WSoundPlayer final : public WAudio {
+  public:
+    explicit WSoundPlayer(std::unique_ptr<WAudioDevice> device) : device_(std::move(device)) {}
+
+    bool HasOutputDevice() const override { return device_ != nullptr; }
+    bool Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) override;
+    bool IsPlaying() const override { return device_ && device_->IsPlaying(); }
+
+  private:
+    std::unique_ptr<WAudioDevice> device_;
+};

@@ -1,0 +1,7 @@
+#include "w/platform/WPlatform.h"
+
+#include "w/platform/sdl/WSdlDisplay.h"
+
+std::unique_ptr<WDisplay> WOpenDisplay(const std::string& driver) {
+    return WSdlDisplay::Open(driver);
+}

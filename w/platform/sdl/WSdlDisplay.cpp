@@ -1,0 +1,78 @@
+#include "w/platform/sdl/WSdlDisplay.h"
+
+#include "w/media/WCursorImage.h"
+#include "w/platform/sdl/WSdlCursor.h"
+#include "w/platform/sdl/WSdlWindow.h"
+
+std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver) {
+    // X11 drops a click that comes within 10 ms of a window taking the focus otherwise.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Closing the last window is the program's decision, not SDL's.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (!driver.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return nullptr;
+    std::unique_ptr<WSdlDisplay> display(new WSdlDisplay());
+    if (!display->fonts_.IsReady())
+        return nullptr;
+    display->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_StartTextInput();
+    return display;
+}
+
+WSdlDisplay::~WSdlDisplay() {
+    if (arrow_)
+        SDL_FreeCursor(arrow_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle, WFrameKind kind,
+                                                               const WString& title,
+                                                               const WRect& bounds) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    // Without a window manager a full-screen request goes unanswered: a borderless
+    // window at the display's bounds covers the screen everywhere.
+    if (kind != WFrameKind::Captioned)
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (kind == WFrameKind::FullScreen)
+        flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    SDL_Window* window =
+        SDL_CreateWindow(title.ToUtf8().c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
+    if (!window)
+        return nullptr;
+    handles_[SDL_GetWindowID(window)] = handle;
+    return std::make_unique<WSdlWindow>(*this, window);
+}
+
+WRect WSdlDisplay::ScreenBounds() {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(0, &r) != 0)
+        return {0, 0, 1024, 768};
+    return {r.x, r.y, r.w, r.h};
+}
+
+WRect WSdlDisplay::WorkArea() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0)
+        return ScreenBounds();
+    return {r.x, r.y, r.w, r.h};
+}
+
+WHandle WSdlDisplay::HandleOf(Uint32 windowId) const {
+    const auto it = handles_.find(windowId);
+    return it == handles_.end() ? 0 : it->second;
+}
+
+std::unique_ptr<WNativeCursor> WSdlDisplay::CreateCursor(const WCursorImage& image) {
+    return WSdlCursor::Create(image);
+}
+
+void WSdlDisplay::ShowCursor(WNativeCursor* cursor) {
+    if (auto* sdl = dynamic_cast<WSdlCursor*>(cursor)) {
+        SDL_SetCursor(sdl->Get());
+    } else if (arrow_) {
+        SDL_SetCursor(arrow_);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "w/platform/sdl/WSdlFonts.h"
+#include "w/window/WDisplay.h"
+
+// The screen through SDL's video: real windows on a desktop, or on the offscreen driver
+// when there is none to show them (the headless tests).
+class WSdlDisplay final : public WDisplay {
+  public:
+    // Null when the video driver cannot start. An empty driver takes SDL's choice.
+    static std::unique_ptr<WSdlDisplay> Open(const std::string& driver = {});
+    ~WSdlDisplay() override;
+    WSdlDisplay(const WSdlDisplay&) = delete;
+    WSdlDisplay& operator=(const WSdlDisplay&) = delete;
+
+    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+                                                      const WString& title,
+                                                      const WRect& bounds) override;
+    WRect ScreenBounds() override;
+    WRect WorkArea() override;
+    WFontEngine& Fonts() override { return fonts_; }
+    std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) override;
+    void ShowCursor(WNativeCursor* cursor) override;
+
+    // The handle whose messages an SDL window's events become; 0 for none.
+    WHandle HandleOf(Uint32 windowId) const;
+    void Forget(Uint32 windowId) { handles_.erase(windowId); }
+
+  private:
+    WSdlDisplay() = default;
+
+    WSdlFonts fonts_;
+    std::unordered_map<Uint32, WHandle> handles_;
+    SDL_Cursor* arrow_ = nullptr;
+};

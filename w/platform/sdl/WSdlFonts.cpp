@@ -1,0 +1,95 @@
+#include "w/platform/sdl/WSdlFonts.h"
+
+#include "w/window/WTrueTypeMetrics.h"
+
+#include <algorithm>
+#include <cstddef>
+
+extern const unsigned char w_font_regular[];
+extern const std::size_t w_font_regular_size;
+extern const unsigned char w_font_bold[];
+extern const std::size_t w_font_bold_size;
+
+WSdlFonts::WSdlFonts() {
+    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+}
+
+WSdlFonts::~WSdlFonts() {
+    for (auto& [spec, font] : fonts_)
+        TTF_CloseFont(font);
+    if (ready_)
+        TTF_Quit();
+}
+
+TTF_Font* WSdlFonts::Open(const WFontSpec& spec) {
+    if (!ready_)
+        return nullptr;
+    if (auto it = fonts_.find(spec); it != fonts_.end())
+        return it->second;
+    const unsigned char* data = spec.bold ? w_font_bold : w_font_regular;
+    const std::size_t size = spec.bold ? w_font_bold_size : w_font_regular_size;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, std::max(spec.pixelEm, 1)) : nullptr;
+    if (font) {
+        // Hinted to the pixel grid and drawn unsmoothed, as the classic desktop drew.
+        TTF_SetFontHinting(font, TTF_HINTING_MONO);
+        TTF_SetFontKerning(font, 0);
+    }
+    fonts_[spec] = font;
+    return font;
+}
+
+// The heights Windows gives the face, so that dialog units and the size of a text match
+// the desktop the forms were laid out on.
+WFontMetrics WSdlFonts::Metrics(const WFontSpec& spec) {
+    WFontMetrics metrics;
+    WTrueTypeMetrics face;
+    const unsigned char* data = spec.bold ? w_font_bold : w_font_regular;
+    const std::size_t size = spec.bold ? w_font_bold_size : w_font_regular_size;
+    if (WReadTrueTypeMetrics(data, size, face)) {
+        metrics.ascent = WScaledUp(face.winAscent, spec.pixelEm, face.unitsPerEm);
+        metrics.descent = WScaledUp(face.winDescent, spec.pixelEm, face.unitsPerEm);
+    } else if (TTF_Font* font = Open(spec)) {
+        metrics.ascent = TTF_FontAscent(font);
+        metrics.descent = -TTF_FontDescent(font);
+    }
+    metrics.height = metrics.ascent + metrics.descent;
+    return metrics;
+}
+
+int WSdlFonts::TextWidth(const WFontSpec& spec, const WString& text) {
+    TTF_Font* font = Open(spec);
+    if (!font || text.IsEmpty())
+        return 0;
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font, text.ToUtf8().c_str(), &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+const WTextMask& WSdlFonts::Render(const WFontSpec& spec, const WString& text) {
+    mask_ = {};
+    TTF_Font* font = Open(spec);
+    if (!font || text.IsEmpty())
+        return mask_;
+    const SDL_Color white = {255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Solid(font, text.ToUtf8().c_str(), white);
+    if (!surface)
+        return mask_;
+    mask_.width = surface->w;
+    mask_.height = surface->h;
+    mask_.coverage.resize(static_cast<std::size_t>(surface->w) *
+                          static_cast<std::size_t>(surface->h));
+    SDL_LockSurface(surface);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            const std::uint8_t index = pixels[y * surface->pitch + x];
+            mask_.coverage[static_cast<std::size_t>(y * surface->w + x)] = index ? 255 : 0;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return mask_;
+}

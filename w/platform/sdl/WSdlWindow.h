@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "w/window/WDisplay.h"
+
+class WSdlDisplay;
+
+class WSdlWindow final : public WNativeWindow {
+  public:
+    WSdlWindow(WSdlDisplay& display, SDL_Window* window) : display_(display), window_(window) {}
+    ~WSdlWindow() override;
+    WSdlWindow(const WSdlWindow&) = delete;
+    WSdlWindow& operator=(const WSdlWindow&) = delete;
+
+    void SetTitle(const WString& title) override;
+    void SetBounds(const WRect& bounds) override;
+    void SetVisible(bool visible) override;
+    void Raise() override;
+    void SetIcons(const WBitmap& large, const WBitmap& small) override;
+    void Present(const WCanvas& canvas, const WRect& dirty) override;
+
+  private:
+    WSdlDisplay& display_;
+    SDL_Window* window_;
+};

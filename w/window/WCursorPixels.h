@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct WCursorImage;
+
+// The colours a monochrome cursor is shown in, 0xAARRGGBB, top-down. AND 0 and XOR 0 is
+// black, AND 0 and XOR 1 white, AND 1 and XOR 0 transparent; AND 1 and XOR 1 would invert
+// the screen, which the platform cannot do, so those pixels are white and every
+// transparent pixel beside them is black: the shape stays visible on black and on white.
+std::vector<std::uint32_t> WCursorToArgb(const WCursorImage& image);

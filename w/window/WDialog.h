@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "w/window/WForm.h"
+
+// A modal window. LoadWindow creates it from its template, disables its owner, runs a
+// nested loop until EndDialog, destroys the window and gives the owner back its input.
+// A dialog that is already running refuses to run again.
+class WDialog : public WForm, protected WLoopHost {
+  public:
+    WDialog() = default;
+    ~WDialog() override = default;
+
+    // True when the dialog ran; false when it was running already or could not be made.
+    bool LoadWindow(WForm* owner, std::string_view templateName);
+    void EndDialog(int result);
+    bool IsRunning() const { return running_; }
+    int GetResult() const { return result_; }
+
+  protected:
+    bool IsLoopEnded() const override { return ended_; }
+    void CloseForQuitRequest() override { FireClose(); }
+
+  private:
+    bool running_ = false;
+    bool ended_ = false;
+    int result_ = 0;
+};

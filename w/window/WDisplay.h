@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "w/app/WMessage.h"
+#include "w/core/WString.h"
+#include "w/window/WRect.h"
+
+class WBitmap;
+class WCanvas;
+class WFontEngine;
+struct WCursorImage;
+
+enum class WFrameKind {
+    Captioned,   // a title bar with a close box, a fixed frame
+    Borderless,  // a pop-up without border or caption
+    FullScreen,  // a borderless pop-up that covers the screen
+};
+
+// One top-level window of the platform. It shows what the layer painted; all input for
+// it comes back through the event source as messages for the handle it was made with.
+class WNativeWindow {
+  public:
+    virtual ~WNativeWindow() = default;
+    virtual void SetTitle(const WString& title) = 0;
+    // The client area in screen pixels.
+    virtual void SetBounds(const WRect& bounds) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void Raise() = 0;
+    virtual void SetIcons(const WBitmap& large, const WBitmap& small) = 0;
+    virtual void Present(const WCanvas& canvas, const WRect& dirty) = 0;
+};
+
+// A mouse pointer shape of the platform.
+class WNativeCursor {
+  public:
+    virtual ~WNativeCursor() = default;
+};
+
+// The screen: its windows, fonts and pointer.
+class WDisplay {
+  public:
+    virtual ~WDisplay() = default;
+    virtual std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+                                                              const WString& title,
+                                                              const WRect& bounds) = 0;
+    virtual WRect ScreenBounds() = 0;
+    // The screen without the task bar; the whole screen where the desktop tells none.
+    virtual WRect WorkArea() = 0;
+    virtual WFontEngine& Fonts() = 0;
+    virtual std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) = 0;
+    // Null shows the standard arrow.
+    virtual void ShowCursor(WNativeCursor* cursor) = 0;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "w/app/WMessageQueue.h"
+#include "w/media/WBitmap.h"
+#include "w/media/WDialogTemplate.h"
+#include "w/window/WCanvas.h"
+#include "w/window/WDisplay.h"
+#include "w/window/WWindow.h"
+
+class WControl;
+
+// A top-level window made from a form template: the common ground of the modal and the
+// modeless dialog. It owns the platform window and the pixels, lays out in dialog units
+// of its template font, routes input to its controls and repaints what changed.
+class WForm : public WWindow, protected WMessageTarget {
+  public:
+    WForm() = default;
+    ~WForm() override;
+
+    bool IsCreated() const { return native_ != nullptr; }
+    WForm* GetOwner() const { return owner_; }
+    WForm* GetForm() override { return this; }
+    WHandle GetHandle() const { return handle_; }
+
+    // Fires DestroyEvent and removes the window; the object stays.
+    void Destroy();
+    // Asks the window to close, as its close box does, once the current handler returns.
+    void PostCloseRequest();
+    // The generated first step of every window: centre it over its owner, or in the
+    // screen's work area when it has none, keeping it inside the work area.
+    void CenterOverOwner();
+    void CenterInWorkArea();
+    void SetIcons(const WBitmap& large, const WBitmap& small);
+    void BringToFront();
+
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetText(const WString& text) override;
+    void SetRectangle(const WRect& rect) override;
+    // The form's cursor shows at once, as a window's does under the mouse.
+    void SetCursor(const WCursor& cursor) override;
+
+    // Client pixels of `units`, rounded as Win32's MulDiv rounds.
+    WRect DialogUnitsToPixels(const WRect& units) const;
+    int BaseUnitX() const { return baseUnitX_; }
+    int BaseUnitY() const { return baseUnitY_; }
+    WRect GetClientRect() const { return {0, 0, rect_.w, rect_.h}; }
+
+    const WDialogTemplate& Template() const { return template_; }
+    const WDialogItem* FindTemplateItem(int id) const;
+
+    // Front to back, as SetTabOrder puts them.
+    void SetStackingOrder(const std::vector<WControl*>& frontToBack);
+    const std::vector<WControl*>& Controls() const { return controls_; }
+    WControl* ControlAt(int x, int y) const;
+
+    void Invalidate() override;
+    void InvalidateRect(const WRect& rect);
+    // Paints what changed and shows it; the loop calls it when no message waits.
+    void PaintNow();
+    const WCanvas& Canvas() const { return canvas_; }
+
+    // Bookkeeping of WControl::Bind and ~WControl.
+    void AdoptControl(WControl* control);
+    void ForgetControl(WControl* control);
+
+  protected:
+    // Creates the window, hidden, from the template `name` of the program's module and
+    // fires CreateEvent. False, with nothing created, when there is no such template.
+    bool CreateFromTemplate(WForm* owner, std::string_view name);
+    void FireClose();
+    // The base of every form paints its background; controls paint over it.
+    virtual void PaintBackground(WCanvas& canvas, const WRect& dirty);
+
+    void OnMessage(const WMessage& message) override;
+    void OnPaint() override { PaintNow(); }
+    virtual void OnInput(const WInput& input);
+
+  private:
+    void LayOut(WDisplay& display);
+    WFrameKind FrameKind() const;
+    void RouteMouse(const WInput& input);
+    void UpdatePointer(WWindow* over);
+
+    WDialogTemplate template_;
+    WForm* owner_ = nullptr;
+    WHandle handle_ = 0;
+    std::unique_ptr<WNativeWindow> native_;
+    WCanvas canvas_;
+    WRect dirty_;
+    int baseUnitX_ = 6;
+    int baseUnitY_ = 13;
+    std::vector<WControl*> controls_;
+    WControl* capture_ = nullptr;
+};
