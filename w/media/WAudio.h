@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 // How PlaySound's three flag values play: synchronous returns once the last sample has
@@ -28,6 +29,8 @@ class WAudio {
     virtual bool HasOutputDevice() const = 0;
     // False when nothing was played. The sound must outlive its playing.
     virtual bool Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) = 0;
+    // A RIFF WAVE file, decoded the first time it is played; false if it is none.
+    virtual bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) = 0;
     virtual bool IsPlaying() const = 0;
 };
 
@@ -36,5 +39,6 @@ class WNoAudio final : public WAudio {
   public:
     bool HasOutputDevice() const override { return false; }
     bool Play(const std::shared_ptr<const WSound>&, WSoundMode) override { return false; }
+    bool PlayWave(std::span<const std::uint8_t>, WSoundMode) override { return false; }
     bool IsPlaying() const override { return false; }
 };

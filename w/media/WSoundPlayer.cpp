@@ -1,5 +1,7 @@
 #include "w/media/WSoundPlayer.h"
 
+#include "w/media/WWave.h"
+
 bool WSoundPlayer::Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) {
     if (!device_ || !sound || sound->samples.empty())
         return false;
@@ -9,4 +11,21 @@ bool WSoundPlayer::Play(const std::shared_ptr<const WSound>& sound, WSoundMode m
     if (mode == WSoundMode::Sync)
         device_->WaitUntilDone();
     return true;
+}
+
+bool WSoundPlayer::PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) {
+    if (!device_ || wave.empty())
+        return false;
+    auto& sound = decoded_[wave.data()];
+    if (!sound) {
+        WWave parsed;
+        if (!ParseWave(wave, parsed))
+            return false;
+        auto made = std::make_shared<WSound>();
+        made->rate = parsed.rate;
+        made->channels = parsed.channels;
+        made->samples = std::move(parsed.samples);
+        sound = std::move(made);
+    }
+    return Play(sound, mode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "w/media/WAudio.h"
@@ -13,8 +14,11 @@ class WSoundPlayer final : public WAudio {
 
     bool HasOutputDevice() const override { return device_ != nullptr; }
     bool Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) override;
+    bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) override;
     bool IsPlaying() const override { return device_ && device_->IsPlaying(); }
 
   private:
     std::unique_ptr<WAudioDevice> device_;
+    // Resources never move, so their address names them.
+    std::map<const std::uint8_t*, std::shared_ptr<const WSound>> decoded_;
 };
