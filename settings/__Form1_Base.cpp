@@ -2,6 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "w/app/WExeApplication.h"
+#include "w/media/WBitmap.h"
+#include "w/window/WCursor.h"
 
 __Form1_Base::__Form1_Base() {
     CreateEvent.Attach(this, &__Form1_Base::__Form1_Base_Create);
@@ -28,6 +30,11 @@ bool __Form1_Base::SetTabOrder() {
 
 bool __Form1_Base::__Form1_Base_Create(WObject*, WEventData*) {
     CenterOverOwner();
+    WBitmap large;
+    WBitmap small;
+    WLoadIcon(100, 32, large);
+    WLoadIcon(100, 16, small);
+    SetIcons(large, small);
     SetFont("8.MS Sans Serif");
     SetName("Form1");
     SetTabOrder();
