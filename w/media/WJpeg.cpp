@@ -1,5 +1,6 @@
 #include "w/media/WJpeg.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -60,21 +61,30 @@ void ReadHeader(jpeg_decompress_struct& cinfo, const WBuffer& buffer, WJpegInfo&
     info.progressive = cinfo.progressive_mode != 0;
 }
 
+// On a little-endian machine libjpeg-turbo writes B, G, R, A bytes straight into our
+// 0xAARRGGBB words; elsewhere the rows come as RGB and are packed here.
 void ReadPixels(jpeg_decompress_struct& cinfo, std::vector<std::uint32_t>& pixels) {
-    cinfo.out_color_space = JCS_RGB;
+    constexpr bool kDirect = std::endian::native == std::endian::little;
+    cinfo.out_color_space = kDirect ? JCS_EXT_BGRA : JCS_RGB;
     jpeg_start_decompress(&cinfo);
     const JDIMENSION width = cinfo.output_width;
     pixels.resize(static_cast<std::size_t>(width) * cinfo.output_height);
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                width * 3, 1);
+    JSAMPARRAY rgb = kDirect ? nullptr
+                             : (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                          JPOOL_IMAGE, width * 3, 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         std::uint32_t* out =
             pixels.data() + static_cast<std::size_t>(cinfo.output_scanline) * width;
-        jpeg_read_scanlines(&cinfo, row, 1);
+        if (kDirect) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(out);
+            jpeg_read_scanlines(&cinfo, &row, 1);
+            continue;
+        }
+        jpeg_read_scanlines(&cinfo, rgb, 1);
         for (JDIMENSION x = 0; x < width; ++x) {
-            const JSAMPLE* rgb = row[0] + x * 3;
-            out[x] = 0xFF000000u | static_cast<std::uint32_t>(rgb[0]) << 16 |
-                     static_cast<std::uint32_t>(rgb[1]) << 8 | rgb[2];
+            const JSAMPLE* p = rgb[0] + x * 3;
+            out[x] = 0xFF000000u | static_cast<std::uint32_t>(p[0]) << 16 |
+                     static_cast<std::uint32_t>(p[1]) << 8 | p[2];
         }
     }
     jpeg_finish_decompress(&cinfo);
