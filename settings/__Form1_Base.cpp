@@ -6,17 +6,17 @@
 #include "w/window/WCursor.h"
 
 __Form1_Base::__Form1_Base() {
-    CreateEvent.Attach(this, &__Form1_Base::__Form1_Base_Create);
-    CloseEvent.Attach(this, &__Form1_Base::__Form1_Base_Close);
-    DestroyEvent.Attach(this, &__Form1_Base::__Form1_Base_Destroy);
+    CreateEvent.Attach(this, &__Form1_Base::BaseCreate);
+    CloseEvent.Attach(this, &__Form1_Base::BaseClose);
+    DestroyEvent.Attach(this, &__Form1_Base::BaseDestroy);
 }
 
 __Form1_Base::~__Form1_Base() {
     // Deleting the object destroys its window first, while the handlers still exist.
     Destroy();
-    CreateEvent.Detach(this, &__Form1_Base::__Form1_Base_Create);
-    CloseEvent.Detach(this, &__Form1_Base::__Form1_Base_Close);
-    DestroyEvent.Detach(this, &__Form1_Base::__Form1_Base_Destroy);
+    CreateEvent.Detach(this, &__Form1_Base::BaseCreate);
+    CloseEvent.Detach(this, &__Form1_Base::BaseClose);
+    DestroyEvent.Detach(this, &__Form1_Base::BaseDestroy);
 }
 
 bool __Form1_Base::Create(WForm* parent) {
@@ -28,7 +28,7 @@ bool __Form1_Base::SetTabOrder() {
     return true;
 }
 
-bool __Form1_Base::__Form1_Base_Create(WObject*, WEventData*) {
+bool __Form1_Base::BaseCreate(WObject*, WEventData*) {
     CenterOverOwner();
     WBitmap large;
     WBitmap small;
@@ -41,7 +41,7 @@ bool __Form1_Base::__Form1_Base_Create(WObject*, WEventData*) {
     return Form1_Create();
 }
 
-bool __Form1_Base::__Form1_Base_Close(WObject*, WEventData*) {
+bool __Form1_Base::BaseClose(WObject*, WEventData*) {
     const bool isMain = IsMainWindow(this);
     Destroy();
     if (isMain)
@@ -49,6 +49,6 @@ bool __Form1_Base::__Form1_Base_Close(WObject*, WEventData*) {
     return true;
 }
 
-bool __Form1_Base::__Form1_Base_Destroy(WObject*, WEventData*) {
+bool __Form1_Base::BaseDestroy(WObject*, WEventData*) {
     return false;
 }

@@ -18,7 +18,7 @@ class __Form1_Base : public WModelessDialog {
     virtual bool Form1_Create() { return false; }
 
   private:
-    bool __Form1_Base_Create(WObject* source, WEventData* data);
-    bool __Form1_Base_Close(WObject* source, WEventData* data);
-    bool __Form1_Base_Destroy(WObject* source, WEventData* data);
+    bool BaseCreate(WObject* source, WEventData* data);
+    bool BaseClose(WObject* source, WEventData* data);
+    bool BaseDestroy(WObject* source, WEventData* data);
 };

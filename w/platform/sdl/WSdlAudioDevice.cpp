@@ -16,7 +16,7 @@ std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Open() {
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = 512;
+    want.samples = 256;
     want.callback = &WSdlAudioDevice::Callback;
     want.userdata = device.get();
     device->device_ =

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/support/HeadlessSystem.h"
+#include "w/app/WExeApplication.h"
+#include "w/window/WDialog.h"
+#include "w/window/WDisplay.h"
+#include "w/window/WModelessDialog.h"
+
+namespace {
+
+// A modal window that logs its events and ends when it is asked to close.
+struct Dialog : WDialog {
+    std::function<void()> onCreate;
+    int closes = 0;
+    int destroys = 0;
+    Dialog() {
+        CreateEvent.Attach(this, &Dialog::Created);
+        CloseEvent.Attach(this, &Dialog::Closed);
+        DestroyEvent.Attach(this, &Dialog::Destroyed);
+    }
+    bool Created(WObject*, WEventData*) {
+        if (onCreate)
+            onCreate();
+        return false;
+    }
+    bool Closed(WObject*, WEventData*) {
+        ++closes;
+        EndDialog(0);
+        return true;
+    }
+    bool Destroyed(WObject*, WEventData*) {
+        ++destroys;
+        return false;
+    }
+};
+
+struct Owner : WModelessDialog {
+    int mouseMoves = 0;
+    Owner() { MouseMoveEvent.Attach(this, &Owner::Moved); }
+    bool Moved(WObject*, WMouseEventData*) {
+        ++mouseMoves;
+        return false;
+    }
+};
+
+// Runs `body` as the start of a program on the headless system.
+struct Program : WExeApplication {
+    std::function<void()> body;
+    Program() { StartEvent.Attach(this, &Program::Start); }
+    bool Start(WObject*, WApplicationEventData* data) {
+        body();
+        data->abort = true;
+        return true;
+    }
+};
+
+struct FormsTest : ::testing::Test {
+    HeadlessSystem system;
+    void Run(std::function<void()> body) {
+        Program program;
+        program.body = std::move(body);
+        program.Run(&system, nullptr, nullptr, 0);
+        EXPECT_FALSE(system.Script().WatchdogFired());
+    }
+    WRect Screen() { return system.Display()->ScreenBounds(); }
+};
+
+TEST_F(FormsTest, AMaximisedPopUpCoversTheScreen) {
+    Run([&] {
+        Dialog field;
+        field.onCreate = [&] { system.Script().WhenIdle([&] { system.PressCloseBox(field); }); };
+        system.Script().After(1, [&] {
+            EXPECT_EQ(field.GetRectangle(), Screen());
+            EXPECT_TRUE(field.GetVisible());
+        });
+        EXPECT_TRUE(field.LoadWindow(nullptr, "ID_Spiel"));
+    });
+}
+
+TEST_F(FormsTest, SizesComeFromDialogUnitsOfTheTemplateFont) {
+    Run([&] {
+        Dialog entry;
+        entry.onCreate = [&] {
+            EXPECT_EQ(entry.BaseUnitX(), 6);
+            EXPECT_EQ(entry.BaseUnitY(), 13);
+            // 196 x 25 units, rounded as MulDiv rounds: 294 x 40.6.
+            EXPECT_EQ(entry.GetWidth(), 294);
+            EXPECT_EQ(entry.GetHeight(), 41);
+            system.Script().WhenIdle([&] { system.PressCloseBox(entry); });
+        };
+        entry.LoadWindow(nullptr, "ID_eintrag");
+    });
+}
+
+TEST_F(FormsTest, TemplateNamesAreMatchedWithoutRegardToCaseAndAMissingOneMakesNoWindow) {
+    Run([&] {
+        Dialog found;
+        found.onCreate = [&] { system.Script().WhenIdle([&] { system.PressCloseBox(found); }); };
+        EXPECT_TRUE(found.LoadWindow(nullptr, "iD_eInTrAg"));
+        Dialog missing;
+        EXPECT_FALSE(missing.LoadWindow(nullptr, "ID_Nirgends"));
+        EXPECT_FALSE(missing.IsCreated());
+        EXPECT_EQ(system.WindowsCreated(), 1);
+    });
+}
+
+TEST_F(FormsTest, TheOwnerTakesNoInputWhileAModalWindowRunsAndGetsItBackAfter) {
+    Run([&] {
+        Owner owner;
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+        owner.Show();
+        Dialog modal;
+        modal.onCreate = [&] {
+            EXPECT_FALSE(owner.GetEnabled());
+            system.MoveMouse(owner, 10, 10);
+            system.PressCloseBox(owner);
+            system.Script().WhenIdle([&] { system.PressCloseBox(modal); });
+        };
+        EXPECT_TRUE(modal.LoadWindow(&owner, "ID_eintrag"));
+        EXPECT_EQ(owner.mouseMoves, 0);
+        EXPECT_TRUE(owner.GetEnabled());
+        EXPECT_TRUE(owner.IsCreated());
+        EXPECT_EQ(modal.closes, 1);
+        EXPECT_EQ(modal.destroys, 1);
+        EXPECT_FALSE(modal.IsCreated());
+    });
+}
+
+TEST_F(FormsTest, ARunningDialogRefusesToRunAgain) {
+    Run([&] {
+        Dialog modal;
+        bool again = true;
+        modal.onCreate = [&] {
+            system.Script().WhenIdle([&] {
+                again = modal.LoadWindow(nullptr, "ID_eintrag");
+                system.PressCloseBox(modal);
+            });
+        };
+        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_eintrag"));
+        EXPECT_FALSE(again);
+        EXPECT_EQ(system.WindowsCreated(), 1);
+        // Once it has ended it runs again.
+        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_eintrag"));
+    });
+}
+
+TEST_F(FormsTest, AModalWindowIsCentredOverItsOwner) {
+    Run([&] {
+        Owner owner;
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+        owner.CenterInWorkArea();
+        Dialog modal;
+        modal.onCreate = [&] {
+            modal.CenterOverOwner();
+            const WRect o = owner.GetRectangle();
+            const WRect m = modal.GetRectangle();
+            EXPECT_LE(std::abs((m.x + m.w / 2) - (o.x + o.w / 2)), 1);
+            EXPECT_LE(std::abs((m.y + m.h / 2) - (o.y + o.h / 2)), 1);
+            system.Script().WhenIdle([&] { system.PressCloseBox(modal); });
+        };
+        modal.LoadWindow(&owner, "ID_high");
+    });
+}
+
+TEST_F(FormsTest, APostedCloseRequestReachesTheWindowAfterTheHandler) {
+    Run([&] {
+        Dialog modal;
+        modal.onCreate = [&] {
+            modal.PostCloseRequest();
+            EXPECT_EQ(modal.closes, 0);
+        };
+        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_eintrag"));
+        EXPECT_EQ(modal.closes, 1);
+    });
+}
+
+}  // namespace
