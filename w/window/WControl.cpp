@@ -36,7 +36,89 @@ void WControl::Invalidate() {
         form_->InvalidateRect(rect_);
 }
 
+void WControl::SetText(const WString& text) {
+    WWindow::SetText(text);
+    ApplyAutoSize();
+}
+
+void WControl::SetFont(const WFontSpec& font) {
+    WWindow::SetFont(font);
+    ApplyAutoSize();
+}
+
+void WControl::SetVisible(bool visible) {
+    WWindow::SetVisible(visible);
+    if (!visible && form_)
+        form_->OnControlUnavailable(this);
+}
+
+void WControl::SetEnabled(bool enabled) {
+    WWindow::SetEnabled(enabled);
+    if (!enabled && form_)
+        form_->OnControlUnavailable(this);
+}
+
+void WControl::SetAutoSize(bool on) {
+    autoSize_ = on;
+    ApplyAutoSize();
+}
+
+void WControl::ApplyAutoSize() {
+    if (!autoSize_)
+        return;
+    const WSize size = ContentSize();
+    SetSize(size.w, size.h);
+}
+
+bool WControl::HasFocus() const {
+    return form_ && form_->GetFocus() == this;
+}
+
+void WControl::SetFocus() {
+    if (form_)
+        form_->SetFocus(this);
+}
+
+bool WControl::IsTabStop() const {
+    return (style_ & win32::WS_TABSTOP) != 0 && TakesFocus();
+}
+
 void WControl::Paint(WCanvas&) {}
+
+bool WControl::OnKeyDown(WKey, unsigned) {
+    return false;
+}
+
+void WControl::OnText(const WString&) {}
+
+void WControl::OnMouseDown(const WMouseEventData& at) {
+    pressedOnMe_ = at.button == WMouseButton::Left;
+    if (pressedOnMe_ && TakesFocus())
+        SetFocus();
+}
+
+void WControl::OnMouseMove(const WMouseEventData&) {}
+
+void WControl::OnMouseUp(const WMouseEventData& at) {
+    EndPress(at);
+}
+
+bool WControl::EndPress(const WMouseEventData& at) {
+    const bool click = pressedOnMe_ && at.button == WMouseButton::Left && at.x >= 0 && at.y >= 0 &&
+                       at.x < rect_.w && at.y < rect_.h;
+    if (at.button == WMouseButton::Left)
+        pressedOnMe_ = false;
+    return click;
+}
+
+void WControl::OnCaptureLost() {
+    pressedOnMe_ = false;
+}
+
+void WControl::RaiseClick() {
+    WEventData data;
+    ClickEvent.Fire(this, &data);
+}
 
 void WControl::OnBound(const WDialogItem&) {}
 

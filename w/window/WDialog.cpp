@@ -1,6 +1,9 @@
 #include "w/window/WDialog.h"
 
-bool WDialog::LoadWindow(WForm* owner, std::string_view templateName) {
+#include <utility>
+
+template <class Create>
+bool WDialog::RunModal(WForm* owner, Create create) {
     WMessageQueue* queue = WMessageQueue::Current();
     if (running_ || !queue)
         return false;
@@ -10,13 +13,16 @@ bool WDialog::LoadWindow(WForm* owner, std::string_view templateName) {
     const bool ownerWasEnabled = owner && owner->GetEnabled();
     if (owner)
         owner->SetEnabled(false);
-    if (!CreateFromTemplate(owner, templateName)) {
+    if (!create()) {
         if (ownerWasEnabled)
             owner->SetEnabled(true);
         running_ = false;
         return false;
     }
+    WForm* const outer = owner ? std::exchange(owner->popup_, this) : nullptr;
     queue->Run(this);
+    if (owner)
+        owner->popup_ = outer;
     Destroy();
     if (ownerWasEnabled) {
         owner->SetEnabled(true);
@@ -24,6 +30,14 @@ bool WDialog::LoadWindow(WForm* owner, std::string_view templateName) {
     }
     running_ = false;
     return true;
+}
+
+bool WDialog::LoadWindow(WForm* owner, std::string_view templateName) {
+    return RunModal(owner, [&] { return CreateFromTemplate(owner, templateName); });
+}
+
+bool WDialog::RunTemplate(WForm* owner, WDialogTemplate made) {
+    return RunModal(owner, [&] { return CreateFromTemplate(owner, std::move(made)); });
 }
 
 void WDialog::EndDialog(int result) {

@@ -19,10 +19,16 @@ class WDialog : public WForm, protected WLoopHost {
     int GetResult() const { return result_; }
 
   protected:
+    // LoadWindow with a template made in memory instead of one of the module's.
+    bool RunTemplate(WForm* owner, WDialogTemplate made);
     bool IsLoopEnded() const override { return ended_; }
     void CloseForQuitRequest() override { FireClose(); }
 
   private:
+    // Creates the window with `create`, then runs it as LoadWindow says.
+    template <class Create>
+    bool RunModal(WForm* owner, Create create);
+
     bool running_ = false;
     bool ended_ = false;
     int result_ = 0;

@@ -5,16 +5,20 @@
 #include "w/app/WSystem.h"
 #include "w/media/WModule.h"
 #include "w/media/WStyles.h"
+#include "w/window/WCommandButton.h"
 #include "w/window/WControl.h"
 #include "w/window/WDialogUnits.h"
 #include "w/window/WDisplay.h"
 #include "w/window/WFontEngine.h"
+#include "w/window/WToolTip.h"
 
 namespace {
 constexpr std::uint32_t kVisible = win32::WS_VISIBLE;
 constexpr std::uint32_t kCaption = win32::WS_CAPTION;
 constexpr std::uint32_t kMaximize = win32::WS_MAXIMIZE;
 }  // namespace
+
+WForm::WForm() = default;
 
 WForm::~WForm() {
     if (IsCreated())
@@ -24,14 +28,20 @@ WForm::~WForm() {
 }
 
 bool WForm::CreateFromTemplate(WForm* owner, std::string_view name) {
-    WSystem* system = WSystem::Current();
-    WMessageQueue* queue = WMessageQueue::Current();
-    if (IsCreated() || !system || !system->Display() || !queue)
+    if (IsCreated())
         return false;
     WDialogTemplate loaded;
     if (!LoadDialogTemplate(WModule::Program(), name, loaded))
         return false;
-    template_ = std::move(loaded);
+    return CreateFromTemplate(owner, std::move(loaded));
+}
+
+bool WForm::CreateFromTemplate(WForm* owner, WDialogTemplate made) {
+    WSystem* system = WSystem::Current();
+    WMessageQueue* queue = WMessageQueue::Current();
+    if (IsCreated() || !system || !system->Display() || !queue)
+        return false;
+    template_ = std::move(made);
     owner_ = owner;
     text_ = template_.caption;
     font_ = {WPointsToPixels(template_.pointSize > 0 ? template_.pointSize : 8), false};
@@ -46,7 +56,13 @@ bool WForm::CreateFromTemplate(WForm* owner, std::string_view name) {
     visible_ = false;
     enabled_ = true;
     InvalidateRect(GetClientRect());
+    toolTip_ = std::make_unique<WToolTip>(*this);
     RaiseCreateEvent();
+    // As a dialog does, the first tab stop starts with the focus.
+    if (!focus_ && IsCreated()) {
+        if (const std::vector<WControl*> stops = TabStops(); !stops.empty())
+            SetFocus(stops.front());
+    }
     // A template that is visible shows itself once its controls are built.
     if ((template_.style & kVisible) && IsCreated())
         SetVisible(true);
@@ -96,6 +112,10 @@ void WForm::Destroy() {
     WEventData data;
     DestroyEvent.Fire(this, &data);
     capture_ = nullptr;
+    focus_ = nullptr;
+    defaultButton_ = nullptr;
+    cancelButton_ = nullptr;
+    toolTip_.reset();
     native_.reset();
     if (WMessageQueue* queue = WMessageQueue::Current())
         queue->Unregister(handle_);
@@ -162,8 +182,11 @@ void WForm::SetVisible(bool visible) {
 
 void WForm::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled)
-        capture_ = nullptr;
+    if (!enabled) {
+        ReleaseCapture();
+        if (toolTip_)
+            toolTip_->Hide();
+    }
 }
 
 void WForm::SetText(const WString& text) {
@@ -220,7 +243,87 @@ void WForm::ForgetControl(WControl* control) {
     std::erase(controls_, control);
     if (capture_ == control)
         capture_ = nullptr;
+    if (focus_ == control)
+        focus_ = nullptr;
+    if (static_cast<WControl*>(defaultButton_) == control)
+        defaultButton_ = nullptr;
+    if (static_cast<WControl*>(cancelButton_) == control)
+        cancelButton_ = nullptr;
+    if (toolTip_)
+        toolTip_->Forget(control);
+    for (WControl* other : controls_)
+        other->OnSiblingGone(control);
     InvalidateRect(control->GetRectangle());
+}
+
+WForm* WForm::GetActivePopup() const {
+    WForm* popup = popup_;
+    while (popup && popup->popup_)
+        popup = popup->popup_;
+    return popup;
+}
+
+void WForm::OnControlUnavailable(WControl* control) {
+    if (capture_ == control)
+        ReleaseCapture();
+    if (focus_ == control)
+        SetFocus(nullptr);
+    if (toolTip_)
+        toolTip_->Forget(control);
+}
+
+void WForm::ReleaseCapture() {
+    WControl* had = capture_;
+    capture_ = nullptr;
+    if (had)
+        had->OnCaptureLost();
+}
+
+void WForm::SetFocus(WControl* control) {
+    if (control && (control->GetForm() != this || !control->TakesFocus()))
+        return;
+    if (control == focus_)
+        return;
+    WControl* before = focus_;
+    focus_ = control;
+    if (before)
+        before->OnFocusChanged();
+    if (control)
+        control->OnFocusChanged();
+    // The default frame follows a push button that has the focus.
+    if (defaultButton_)
+        defaultButton_->Invalidate();
+}
+
+void WForm::SetDefaultButton(WCommandButton* button) {
+    if (defaultButton_)
+        defaultButton_->Invalidate();
+    defaultButton_ = button;
+    if (button)
+        button->Invalidate();
+}
+
+std::vector<WControl*> WForm::TabStops() const {
+    std::vector<WControl*> stops;
+    for (WControl* control : controls_) {
+        if (control->IsTabStop() && control->GetVisible() && control->GetEnabled())
+            stops.push_back(control);
+    }
+    return stops;
+}
+
+void WForm::MoveFocus(bool forward) {
+    const std::vector<WControl*> stops = TabStops();
+    if (stops.empty())
+        return;
+    const auto at = std::find(stops.begin(), stops.end(), focus_);
+    if (at == stops.end()) {
+        SetFocus(forward ? stops.front() : stops.back());
+        return;
+    }
+    const std::size_t i = static_cast<std::size_t>(at - stops.begin());
+    const std::size_t n = stops.size();
+    SetFocus(stops[forward ? (i + 1) % n : (i + n - 1) % n]);
 }
 
 void WForm::Invalidate() {
@@ -250,6 +353,9 @@ void WForm::PaintNow() {
         canvas_.SetClip(dirty.Intersect(control->GetRectangle()));
         control->Paint(canvas_);
     }
+    canvas_.SetClip(dirty);
+    if (toolTip_)
+        toolTip_->Paint(canvas_);
     canvas_.SetClip(GetClientRect());
     if (visible_)
         native_->Present(canvas_, dirty);
@@ -289,6 +395,13 @@ void WForm::OnInput(const WInput& input) {
         case WInputKind::ButtonUp:
             RouteMouse(input);
             return;
+        case WInputKind::KeyDown:
+            HandleKey(input.key, input.modifiers);
+            return;
+        case WInputKind::Text:
+            if (focus_ && focus_->GetEnabled() && !(input.modifiers & (WModAlt | WModCtrl)))
+                focus_->OnText(WString::FromUtf8(input.text));
+            return;
         default:
             return;
     }
@@ -298,6 +411,10 @@ void WForm::RouteMouse(const WInput& input) {
     WControl* hit = ControlAt(input.x, input.y);
     WControl* control = capture_ ? capture_ : hit;
     WWindow* target = control ? static_cast<WWindow*>(control) : this;
+    if (input.kind == WInputKind::MouseMove && toolTip_)
+        toolTip_->Track(hit, input.x, input.y);
+    else if (toolTip_)
+        toolTip_->Hide();
     if (control && !control->GetEnabled())
         return;
     WMouseEventData data;
@@ -306,22 +423,93 @@ void WForm::RouteMouse(const WInput& input) {
     data.y = input.y - r.y;
     data.button = input.button;
     data.modifiers = input.modifiers;
+    DeliverMouse(control, target, input, data);
+}
+
+void WForm::DeliverMouse(WControl* control, WWindow* target, const WInput& input,
+                         const WMouseEventData& data) {
+    WMouseEventData event = data;
     if (input.kind == WInputKind::MouseMove) {
-        UpdatePointer(hit ? static_cast<WWindow*>(hit) : this);
-        target->MouseMoveEvent.Fire(target, &data);
+        WControl* over = ControlAt(input.x, input.y);
+        UpdatePointer(over ? static_cast<WWindow*>(over) : this);
+        if (control)
+            control->OnMouseMove(data);
+        target->MouseMoveEvent.Fire(target, &event);
         return;
     }
     if (input.kind == WInputKind::ButtonDown) {
-        capture_ = control;
+        capture_ = control && control->CapturesMouse() ? control : nullptr;
+        if (control)
+            control->OnMouseDown(data);
         if (input.button == WMouseButton::Left)
-            target->LeftButtonDownEvent.Fire(target, &data);
+            target->LeftButtonDownEvent.Fire(target, &event);
         return;
     }
     capture_ = nullptr;
     if (input.button == WMouseButton::Left)
-        target->LeftButtonUpEvent.Fire(target, &data);
+        target->LeftButtonUpEvent.Fire(target, &event);
     if (input.button == WMouseButton::Right)
-        target->RightButtonUpEvent.Fire(target, &data);
+        target->RightButtonUpEvent.Fire(target, &event);
+    // Last: a click may end the dialog or run a whole modal window.
+    if (control && std::find(controls_.begin(), controls_.end(), control) != controls_.end())
+        control->OnMouseUp(data);
+}
+
+void WForm::HandleKey(WKey key, unsigned modifiers) {
+    if (key == WKey::F4 && (modifiers & WModAlt)) {
+        FireClose();
+        return;
+    }
+    if (modifiers & WModAlt) {
+        PressMnemonic(key);
+        return;
+    }
+    if (focus_ && focus_->GetEnabled() && focus_->OnKeyDown(key, modifiers))
+        return;
+    HandleDialogKey(key, modifiers);
+}
+
+bool WForm::HandleDialogKey(WKey key, unsigned modifiers) {
+    switch (key) {
+        case WKey::Tab:
+            MoveFocus((modifiers & WModShift) == 0);
+            return true;
+        case WKey::Enter: {
+            WControl* button = focus_ && focus_->IsPushButton() ? focus_ : defaultButton_;
+            if (button && button->GetEnabled())
+                button->Press();
+            return true;
+        }
+        case WKey::Escape:
+            if (cancelButton_ && cancelButton_->GetEnabled())
+                cancelButton_->Press();
+            return true;
+        default:
+            break;
+    }
+    if (!focus_)
+        return false;
+    const std::vector<WControl*> all = controls_;
+    for (WControl* control : all) {
+        if (control->GetEnabled() && control->OnPartnerKey(focus_, key))
+            return true;
+    }
+    return false;
+}
+
+void WForm::PressMnemonic(WKey key) {
+    const auto code = static_cast<std::uint32_t>(key);
+    if (code == 0 || code >= 0x100)
+        return;
+    for (WControl* control : controls_) {
+        if (control->GetVisible() && control->GetEnabled() &&
+            static_cast<std::uint32_t>(static_cast<unsigned char>(control->Mnemonic())) == code) {
+            if (control->TakesFocus())
+                SetFocus(control);
+            control->Press();
+            return;
+        }
+    }
 }
 
 void WForm::UpdatePointer(WWindow* over) {

@@ -11,14 +11,16 @@
 #include "w/window/WDisplay.h"
 #include "w/window/WWindow.h"
 
+class WCommandButton;
 class WControl;
+class WToolTip;
 
 // A top-level window made from a form template: the common ground of the modal and the
 // modeless dialog. It owns the platform window and the pixels, lays out in dialog units
 // of its template font, routes input to its controls and repaints what changed.
 class WForm : public WWindow, protected WMessageTarget {
   public:
-    WForm() = default;
+    WForm();
     ~WForm() override;
 
     bool IsCreated() const { return native_ != nullptr; }
@@ -67,11 +69,30 @@ class WForm : public WWindow, protected WMessageTarget {
     // Bookkeeping of WControl::Bind and ~WControl.
     void AdoptControl(WControl* control);
     void ForgetControl(WControl* control);
+    // A control was hidden or disabled: it keeps neither the focus nor the mouse.
+    void OnControlUnavailable(WControl* control);
+
+    // The control that receives the keys; null when none has the focus.
+    WControl* GetFocus() const { return focus_; }
+    void SetFocus(WControl* control);
+    // Enter presses the default button (unless another push button has the focus),
+    // Escape the cancel button; a form without one ignores the key.
+    void SetDefaultButton(WCommandButton* button);
+    WCommandButton* GetDefaultButton() const { return defaultButton_; }
+    void SetCancelButton(WCommandButton* button) { cancelButton_ = button; }
+    WCommandButton* GetCancelButton() const { return cancelButton_; }
+    // The innermost modal window running over this one, or null, as Win32's
+    // GetLastActivePopup finds it.
+    WForm* GetActivePopup() const;
+    // The tooltip showing now, if any (empty text when none).
+    const WToolTip* ToolTip() const { return toolTip_.get(); }
 
   protected:
     // Creates the window, hidden, from the template `name` of the program's module and
     // fires CreateEvent. False, with nothing created, when there is no such template.
     bool CreateFromTemplate(WForm* owner, std::string_view name);
+    // The same from a template made in memory.
+    bool CreateFromTemplate(WForm* owner, WDialogTemplate made);
     void FireClose();
     // The base of every form paints its background; controls paint over it.
     virtual void PaintBackground(WCanvas& canvas, const WRect& dirty);
@@ -81,10 +102,19 @@ class WForm : public WWindow, protected WMessageTarget {
     virtual void OnInput(const WInput& input);
 
   private:
+    friend class WDialog;
     void LayOut(WDisplay& display);
     WFrameKind FrameKind() const;
     void RouteMouse(const WInput& input);
+    void DeliverMouse(WControl* control, WWindow* target, const WInput& input,
+                      const WMouseEventData& data);
     void UpdatePointer(WWindow* over);
+    void HandleKey(WKey key, unsigned modifiers);
+    bool HandleDialogKey(WKey key, unsigned modifiers);
+    void PressMnemonic(WKey key);
+    void MoveFocus(bool forward);
+    void ReleaseCapture();
+    std::vector<WControl*> TabStops() const;
 
     WDialogTemplate template_;
     WForm* owner_ = nullptr;
@@ -96,4 +126,9 @@ class WForm : public WWindow, protected WMessageTarget {
     int baseUnitY_ = 13;
     std::vector<WControl*> controls_;
     WControl* capture_ = nullptr;
+    WControl* focus_ = nullptr;
+    WCommandButton* defaultButton_ = nullptr;
+    WCommandButton* cancelButton_ = nullptr;
+    std::unique_ptr<WToolTip> toolTip_;
+    WForm* popup_ = nullptr;
 };
