@@ -74,7 +74,16 @@ def write_jpeg(work, im, name, progressive):
     # Full-resolution chroma: the figures are small and full of thin coloured
     # outlines, and 2x2 subsampling smears them into the black background.
     args = ["cjpeg", "-quality", QUALITY, "-optimize", "-sample", "1x1"]
-    args.append("-progressive" if progressive else "-baseline")
+    if progressive:
+        # Four scans instead of cjpeg's ten: still progressive, but decoding
+        # takes half the time, and the playing field decodes six pictures at
+        # the start of every game.
+        scans = os.path.join(work, "scans.txt")
+        with open(scans, "w") as f:
+            f.write("0,1,2: 0-0, 0, 0;\n0: 1-63, 0, 0;\n1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n")
+        args += ["-scans", scans]
+    else:
+        args.append("-baseline")
     common.run(args + ["-outfile", out, ppm])
     print("  wrote", os.path.relpath(out, common.ROOT),
           "(%d bytes)" % os.path.getsize(out))
