@@ -1,8 +1,10 @@
 #include "assets/PictureResource.h"
 
 #include "w/core/WBuffer.h"
+#include "w/media/WDib.h"
 #include "w/media/WJpeg.h"
 #include "w/media/WModule.h"
+#include "w/window/WPictureBox.h"
 
 bool LoadPictureResource(const char* name, WBitmap& bitmap) {
     const auto bytes = WModule::Program().Find(WResourceType::RCData, name);
@@ -10,4 +12,21 @@ bool LoadPictureResource(const char* name, WBitmap& bitmap) {
     buffer.SetData(bytes.data(), bytes.size());
     WJpeg jpeg;
     return jpeg.Decode(buffer, bitmap);
+}
+
+void ShowPictureResource(const char* name, WPictureBox* box) {
+    if (!box)
+        return;
+    WBitmap bitmap;
+    if (LoadPictureResource(name, bitmap))
+        box->SetBitmap(bitmap);
+    box->SetAutoSize(true);
+}
+
+bool LoadBitmapResource(int number, WBitmap& bitmap) {
+    WDib dib;
+    if (!dib.Parse(WModule::Program().Find(WResourceType::Bitmap, number)))
+        return false;
+    bitmap = dib.ToBitmap();
+    return !bitmap.IsEmpty();
 }

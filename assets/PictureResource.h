@@ -2,8 +2,17 @@
 
 #include "w/media/WBitmap.h"
 
-// Steps 1 and 2 of putting a picture resource into a picture box: the RCDATA resource of
-// that name (any case) from the program's module, decoded as JPEG. False, with the bitmap
-// left empty, when there is no such resource or it does not decode; the program goes on
-// with an empty picture either way.
+class WPictureBox;
+
+// The RCDATA resource of that name (any case) from the program's module, decoded as
+// JPEG. False, with the bitmap left empty, when there is no such resource or it does not
+// decode; the program goes on with an empty picture either way.
 bool LoadPictureResource(const char* name, WBitmap& bitmap);
+
+// A picture resource into a picture box: decoded, given to the box, and the box sized to
+// it with its top-left corner kept. A picture that cannot be had leaves the box's own.
+void ShowPictureResource(const char* name, WPictureBox* box);
+
+// Bitmap resource `number` of the program's module (the title banner); false when there
+// is none.
+bool LoadBitmapResource(int number, WBitmap& bitmap);

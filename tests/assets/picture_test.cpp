@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "assets/PictureResource.h"
+#include "tests/support/HeadlessSystem.h"
+#include "w/app/WExeApplication.h"
+#include "w/window/WDialog.h"
+#include "w/window/WPictureBox.h"
+
+namespace {
+
+struct Program : WExeApplication {
+    std::function<void()> body;
+    Program() { StartEvent.Attach(this, &Program::Start); }
+    bool Start(WObject*, WApplicationEventData* data) {
+        body();
+        data->abort = true;
+        return true;
+    }
+};
+
+// The splash template's one item is a picture control, as every picture box is.
+struct PictureForm : WDialog {
+    WPictureBox box;
+    std::function<void()> onCreate;
+    PictureForm() {
+        CreateEvent.Attach(this, &PictureForm::Created);
+        CloseEvent.Attach(this, &PictureForm::Closed);
+    }
+    bool Created(WObject*, WEventData*) {
+        box.Bind(this, 101);
+        onCreate();
+        return false;
+    }
+    bool Closed(WObject*, WEventData*) {
+        EndDialog(0);
+        return true;
+    }
+};
+
+struct PictureTest : ::testing::TestWithParam<std::tuple<const char*, int, int>> {};
+
+TEST_P(PictureTest, TheBoxTakesThePicturesSizeAndKeepsItsCorner) {
+    const auto [name, width, height] = GetParam();
+    HeadlessSystem system;
+    Program program;
+    program.body = [&] {
+        PictureForm form;
+        form.onCreate = [&] {
+            form.box.SetLeft(7);
+            form.box.SetTop(9);
+            ShowPictureResource(name, &form.box);
+            EXPECT_EQ(form.box.GetRectangle(), (WRect{7, 9, width, height}));
+            system.Script().WhenIdle([&] { system.PressCloseBox(form); });
+        };
+        form.LoadWindow(nullptr, "ID_Splash");
+    };
+    program.Run(&system, nullptr, nullptr, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
+                         ::testing::Values(std::make_tuple("SPLASH", 350, 400),
+                                           std::make_tuple("h3", 68, 80),
+                                           std::make_tuple("S3", 54, 80),
+                                           std::make_tuple("ZUB", 230, 75)));
+
+TEST(PictureResourceTest, AMissingPictureLeavesTheBoxItsOwn) {
+    HeadlessSystem system;
+    Program program;
+    program.body = [&] {
+        PictureForm form;
+        form.onCreate = [&] {
+            ShowPictureResource("H2", &form.box);
+            ShowPictureResource("NICHTDA", &form.box);
+            EXPECT_EQ(form.box.GetBitmap().GetWidth(), 119);
+            EXPECT_EQ(form.box.GetWidth(), 119);
+            system.Script().WhenIdle([&] { system.PressCloseBox(form); });
+        };
+        form.LoadWindow(nullptr, "ID_Splash");
+    };
+    program.Run(&system, nullptr, nullptr, 0);
+}
+
+TEST(PictureResourceTest, TheBannerIsTheOneBitTitleBitmap) {
+    WBitmap banner;
+    ASSERT_TRUE(LoadBitmapResource(100, banner));
+    EXPECT_EQ(banner.GetWidth(), 224);
+    EXPECT_EQ(banner.GetHeight(), 99);
+    for (int y = 0; y < banner.GetHeight(); ++y) {
+        for (int x = 0; x < banner.GetWidth(); ++x) {
+            const std::uint32_t p = banner.GetPixel(x, y) & 0xFFFFFF;
+            ASSERT_TRUE(p == 0 || p == 0xFFFFFF) << x << "," << y;
+        }
+    }
+    EXPECT_FALSE(LoadBitmapResource(101, banner));
+}
+
+}  // namespace
