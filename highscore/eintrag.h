@@ -1,0 +1,17 @@
+#pragma once
+
+#include "highscore/__eintrag_Base.h"
+#include "w/core/WString.h"
+
+// The dialog that asks for the player's name when a score enters the table. What was
+// typed is kept, exactly as typed, once "&Ok" is pressed; closing it keeps nothing.
+class eintrag : public __eintrag_Base {
+  public:
+    eintrag() = default;
+    ~eintrag() override;
+
+    WString enteredName;
+
+  protected:
+    bool cb_1_Click(WObject* source, WEventData* data) override;
+};
