@@ -1,0 +1,41 @@
+#pragma once
+
+#include "w/core/WArray.h"
+#include "w/core/WObject.h"
+#include "w/core/WString.h"
+
+// The nine best results, each a name and a score text such as "100 punkte", kept in
+// "kobalwig.hsc" beside the executable as 18 NUL-terminated byte strings: name and score
+// text of place 1, then of place 2, and so on. Places run from 1 (best) to 9; the table
+// does not sort itself.
+class WHighScore : public WObject {
+  public:
+    static constexpr int kPlaces = 9;
+
+    WHighScore();
+    ~WHighScore() override;
+
+    void SetDefaults();
+    // Leaves the table as it is when the file cannot be read.
+    void LoadFromFile();
+    void LoadFromFile(const WString& path);
+    // Failures are silent: the file keeps its old contents.
+    void SaveToFile();
+    void SaveToFile(const WString& path);
+
+    // "||| " + name + " |||"
+    WString GetNameLine(int place);
+    WString GetScoreText(int place);
+    // Move the places from place on down by one, dropping place 9, and store the entry.
+    void InsertScore(int place, const WString& number);
+    void InsertName(int place, const WString& name);
+
+    // The integer with which a score text begins, 0 when it begins with no number.
+    static int GetScoreValue(const WString& scoreText);
+
+  private:
+    WArray<WString> names;
+    WArray<WString> scoreTexts;
+    WString nameLine;
+    WString scoreLine;
+};

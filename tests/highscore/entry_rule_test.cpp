@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "highscore/WHighScore.h"
+#include "tests/highscore/HighScoreTestTable.h"
+#include "tests/w/core/WStringPrinter.h"
+
+namespace {
+// Enters score as the end of a game does; returns the place it entered at, 0 if none.
+int EnterScore(WHighScore& table, int score, const WString& name) {
+    if (WHighScore::GetScoreValue(table.GetScoreText(9)) >= score) {
+        return 0;
+    }
+    for (int p = 1; p <= WHighScore::kPlaces; ++p) {
+        if (WHighScore::GetScoreValue(table.GetScoreText(p)) < score) {
+            table.InsertScore(p, WString::Format("%i", score));
+            table.InsertName(p, name);
+            return p;
+        }
+    }
+    return 0;
+}
+
+// The table after an entry at place: the places below move down, the last falls out.
+hsc::Table WithEntry(hsc::Table table, int place, const hsc::Place& entry) {
+    for (std::size_t i = table.size() - 1; i > static_cast<std::size_t>(place - 1); --i) {
+        table[i] = table[i - 1];
+    }
+    table[static_cast<std::size_t>(place - 1)] = entry;
+    return table;
+}
+
+TEST(WHighScore, StartsEmptyAndKnowsItsDefaults) {
+    WHighScore table;
+    for (const auto& [name, score] : hsc::Contents(table)) {
+        EXPECT_EQ(name, "");
+        EXPECT_EQ(score, "");
+    }
+    table.SetDefaults();
+    EXPECT_EQ(hsc::Contents(table), hsc::kDefaults);
+    EXPECT_EQ(table.GetNameLine(1), WString("||| glumm optimuffke |||"));
+    EXPECT_EQ(table.GetNameLine(8), WString("||| lumenBoy |||"));
+    EXPECT_EQ(table.GetScoreText(9), WString("60 punkte"));
+}
+
+struct EntryCase {
+    int score;
+    int place;  // 0: does not enter
+};
+
+TEST(WHighScore, EntryRuleOnTheDefaultTable) {
+    const EntryCase cases[] = {
+        {60, 0}, {0, 0},  {-1, 0}, {-150, 0}, {INT_MIN, 0}, {61, 9},  {64, 9},
+        {65, 9}, {66, 8}, {99, 2}, {100, 2},  {101, 1},     {150, 1}, {INT_MAX, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        WHighScore table;
+        table.SetDefaults();
+        EXPECT_EQ(EnterScore(table, c.score, "neu"), c.place);
+        const hsc::Table expected =
+            c.place == 0
+                ? hsc::kDefaults
+                : WithEntry(hsc::kDefaults, c.place, {"neu", std::to_string(c.score) + " punkte "});
+        EXPECT_EQ(hsc::Contents(table), expected);
+    }
+}
+
+TEST(WHighScore, AnEntryPushesTheLastPlaceOut) {
+    WHighScore table;
+    table.SetDefaults();
+    ASSERT_EQ(EnterScore(table, 61, "neu"), 9);
+    for (int p = 1; p <= 9; ++p) {
+        EXPECT_EQ(table.GetNameLine(p).FindNoCase("flinke feder"), WString::npos);
+    }
+    EXPECT_EQ(table.GetScoreText(9), WString("61 punkte "));
+
+    ASSERT_EQ(EnterScore(table, 100, "zweiter"), 2);
+    EXPECT_EQ(table.GetNameLine(1), WString("||| glumm optimuffke |||"));
+    EXPECT_EQ(table.GetScoreText(2), WString("100 punkte "));
+    EXPECT_EQ(table.GetNameLine(3), WString("||| tilla wumm |||"));
+    EXPECT_EQ(table.GetNameLine(9), WString("||| lumenBoy |||"));
+}
+
+TEST(WHighScore, ScoresTieBelowTheOlderEntries) {
+    WHighScore table;
+    table.SetDefaults();
+    ASSERT_EQ(EnterScore(table, 100, "a"), 2);
+    ASSERT_EQ(EnterScore(table, 100, "b"), 3);
+    EXPECT_EQ(table.GetNameLine(2), WString("||| a |||"));
+    EXPECT_EQ(table.GetNameLine(3), WString("||| b |||"));
+}
+
+TEST(WHighScore, NothingEntersAtZeroWhenPlaceNineIsWorthZero) {
+    WHighScore table;  // every place empty, worth 0
+    EXPECT_EQ(EnterScore(table, 0, "null"), 0);
+    EXPECT_EQ(EnterScore(table, -5, "minus"), 0);
+    EXPECT_EQ(EnterScore(table, 1, "eins"), 1);
+    EXPECT_EQ(EnterScore(table, 0, "null"), 0);
+    EXPECT_EQ(EnterScore(table, 1, "noch eins"), 2);
+}
+
+TEST(WHighScore, AnEmptyNameIsStoredAsTyped) {
+    WHighScore table;
+    table.SetDefaults();
+    ASSERT_EQ(EnterScore(table, 150, ""), 1);
+    EXPECT_EQ(table.GetNameLine(1), WString("|||  |||"));
+    EXPECT_EQ(table.GetScoreText(1), WString("150 punkte "));
+}
+
+struct ValueCase {
+    const char* text;
+    int value;
+};
+
+TEST(WHighScore, ScoreValueIsTheNumberTheTextBeginsWith) {
+    const ValueCase cases[] = {
+        {"100 punkte", 100}, {"150 punkte ", 150}, {"-15 punkte ", -15}, {" 7punkte", 7}, {"", 0},
+        {"viele punkte", 0}, {"punkte 100", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WHighScore::GetScoreValue(c.text), c.value) << c.text;
+    }
+}
+}  // namespace

@@ -1,0 +1,38 @@
+#include "w/system/WFileOps.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+int WFileOps::Stat(const char* path, struct stat* info) {
+    return ::stat(path, info);
+}
+
+int WFileOps::Open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+int WFileOps::Fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+
+ssize_t WFileOps::Write(int fd, const void* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+
+int WFileOps::Fsync(int fd) {
+    return ::fsync(fd);
+}
+
+int WFileOps::Close(int fd) {
+    return ::close(fd);
+}
+
+int WFileOps::Rename(const char* from, const char* to) {
+    return std::rename(from, to);
+}
+
+int WFileOps::Unlink(const char* path) {
+    return ::unlink(path);
+}
