@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/HeadlessSystem.h"
+#include "w/app/WExeApplication.h"
+#include "w/media/WStyles.h"
+#include "w/window/WCommandButton.h"
+#include "w/window/WLabel.h"
+#include "w/window/WMessageBox.h"
+#include "w/window/WTextPainter.h"
+
+namespace {
+
+// The window the box is shown over.
+struct Owner : WDialog {
+    Owner() { CloseEvent.Attach(this, &Owner::Closed); }
+    ~Owner() override {
+        Destroy();
+        CloseEvent.Detach(this, &Owner::Closed);
+    }
+    bool Run() {
+        WDialogTemplate t;
+        t.caption = "Kobalwig";
+        t.style = win32::WS_POPUP | win32::WS_CAPTION | win32::WS_SYSMENU | win32::WS_VISIBLE;
+        t.x = 40;
+        t.y = 40;
+        t.cx = 300;
+        t.cy = 200;
+        t.pointSize = 8;
+        return RunTemplate(nullptr, t);
+    }
+    bool Closed(WObject*, WEventData*) {
+        EndDialog(0);
+        return true;
+    }
+};
+
+struct Program : WExeApplication {
+    std::function<void()> body;
+    Program() { StartEvent.Attach(this, &Program::Start); }
+    bool Start(WObject*, WApplicationEventData* data) {
+        body();
+        data->abort = true;
+        return true;
+    }
+};
+
+const WString kText = "Der Wert f\xFCr die Spielzeit ist ung\xFCltig!";
+
+struct EndCase {
+    const char* what;
+    std::function<void(HeadlessSystem&, WForm&)> end;
+};
+
+class MessageBoxTest : public testing::TestWithParam<EndCase> {};
+
+TEST_P(MessageBoxTest, IsModalSizedToItsTextAndEndsWithOk) {
+    HeadlessSystem system;
+    Owner owner;
+    int result = -1;
+    bool looked = false;
+    system.Script().WhenIdle([&] {
+        result = WMessageBox::Show(&owner, kText, "Falsche Zeit!");
+        EXPECT_TRUE(owner.GetEnabled());
+        system.PressCloseBox(owner);
+    });
+    system.Script().WhenIdle([&] {
+        auto* box = dynamic_cast<WMessageBox*>(owner.GetActivePopup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(owner.GetEnabled());
+        EXPECT_TRUE(box->GetVisible());
+        EXPECT_EQ(box->GetText(), WString("Falsche Zeit!"));
+        EXPECT_EQ(box->MessageLabel()->GetText(), kText);
+        const WSize text = WTextPainter::Measure(box->GetFont(), kText, false);
+        EXPECT_GE(box->MessageLabel()->GetWidth(), text.w);
+        EXPECT_LE(box->MessageLabel()->GetRectangle().Right(), box->GetWidth());
+        const WRect ok = box->OkButton()->GetRectangle();
+        EXPECT_LE(ok.Bottom(), box->GetHeight());
+        EXPECT_EQ(ok.x + ok.w / 2, box->GetWidth() / 2);
+        // Centred over its owner.
+        const WRect o = owner.GetRectangle();
+        EXPECT_NEAR(box->GetLeft() + box->GetWidth() / 2, o.x + o.w / 2, 1);
+        EXPECT_TRUE(CapturePng(*box, "message-box.png"));
+        looked = true;
+        GetParam().end(system, *box);
+    });
+    Program program;
+    program.body = [&] { owner.Run(); };
+    program.Run(&system, nullptr, nullptr, 0);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(result, WMessageBox::kOk);
+    EXPECT_FALSE(system.Script().WatchdogFired());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, MessageBoxTest,
+    testing::Values(
+        EndCase{"Enter", [](HeadlessSystem& s, WForm& box) { s.PressKey(box, WKey::Enter); }},
+        EndCase{"Escape", [](HeadlessSystem& s, WForm& box) { s.PressKey(box, WKey::Escape); }},
+        EndCase{"Alt F4",
+                [](HeadlessSystem& s, WForm& box) { s.PressKey(box, WKey::F4, WModAlt); }},
+        EndCase{"TheCloseBox", [](HeadlessSystem& s, WForm& box) { s.PressCloseBox(box); }},
+        EndCase{"ClickOnOk",
+                [](HeadlessSystem& s, WForm& box) {
+                    const WRect ok = static_cast<WMessageBox&>(box).OkButton()->GetRectangle();
+                    s.Click(box, ok.x + 5, ok.y + 5);
+                }}),
+    [](const testing::TestParamInfo<EndCase>& param) {
+        std::string name = param.param.what;
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST(MessageBoxQuitTest, AQuitRequestClosesTheBoxAndThenItsOwner) {
+    HeadlessSystem system;
+    Owner owner;
+    int result = -1;
+    system.Script().WhenIdle([&] { result = WMessageBox::Show(&owner, kText, "Falsche Zeit!"); });
+    system.Script().WhenIdle([&] { system.Script().PostQuitRequest(); });
+    Program program;
+    program.body = [&] { owner.Run(); };
+    program.Run(&system, nullptr, nullptr, 0);
+    EXPECT_EQ(result, WMessageBox::kOk);
+    EXPECT_FALSE(owner.IsCreated());
+    EXPECT_FALSE(system.Script().WatchdogFired());
+}
+
+}  // namespace
