@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "assets/PictureResource.h"
 #include "tests/support/HeadlessSystem.h"
@@ -39,7 +40,7 @@ struct PictureForm : WDialog {
     }
 };
 
-struct PictureTest : ::testing::TestWithParam<std::tuple<const char*, int, int>> {};
+struct PictureTest : ::testing::TestWithParam<std::tuple<std::string, int, int>> {};
 
 TEST_P(PictureTest, TheBoxTakesThePicturesSizeAndKeepsItsCorner) {
     const auto [name, width, height] = GetParam();
@@ -50,7 +51,7 @@ TEST_P(PictureTest, TheBoxTakesThePicturesSizeAndKeepsItsCorner) {
         form.onCreate = [&] {
             form.box.SetLeft(7);
             form.box.SetTop(9);
-            ShowPictureResource(name, &form.box);
+            ShowPictureResource(name.c_str(), &form.box);
             EXPECT_EQ(form.box.GetRectangle(), (WRect{7, 9, width, height}));
             system.Script().WhenIdle([&] { system.PressCloseBox(form); });
         };
@@ -60,10 +61,10 @@ TEST_P(PictureTest, TheBoxTakesThePicturesSizeAndKeepsItsCorner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
-                         ::testing::Values(std::make_tuple("SPLASH", 350, 400),
-                                           std::make_tuple("h3", 68, 80),
-                                           std::make_tuple("S3", 54, 80),
-                                           std::make_tuple("ZUB", 230, 75)));
+                         ::testing::Values(std::make_tuple(std::string("SPLASH"), 350, 400),
+                                           std::make_tuple(std::string("h3"), 68, 80),
+                                           std::make_tuple(std::string("S3"), 54, 80),
+                                           std::make_tuple(std::string("ZUB"), 230, 75)));
 
 TEST(PictureResourceTest, AMissingPictureLeavesTheBoxItsOwn) {
     HeadlessSystem system;

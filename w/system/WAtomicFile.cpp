@@ -62,7 +62,8 @@ bool SyncDirectory(WFileOps& ops, const WString& path) {
     std::string directory(parts.GetDrive().View());
     directory += parts.GetDirectory().View();
     if (directory.empty()) {
-        directory = ".";
+        // Not `= "."`: GCC 12 warns falsely of an overlapping copy there.
+        directory.assign(1, '.');
     }
     const int fd = RetryInterrupted(
         [&] { return ops.Open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });

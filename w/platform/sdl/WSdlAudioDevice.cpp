@@ -7,27 +7,53 @@
 std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    if (SDL_GetNumAudioDevices(0) == 0 && !SDL_getenv("SDL_AUDIODRIVER")) {
+    std::unique_ptr<WSdlAudioDevice> device(new WSdlAudioDevice());
+    if ((SDL_GetNumAudioDevices(0) == 0 && !SDL_getenv("SDL_AUDIODRIVER")) ||
+        !device->OpenDevice()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<WSdlAudioDevice> device(new WSdlAudioDevice());
+    return device;
+}
+
+bool WSdlAudioDevice::OpenDevice() {
     SDL_AudioSpec want = {};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 256;
     want.callback = &WSdlAudioDevice::Callback;
-    want.userdata = device.get();
-    device->device_ =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &device->spec_,
+    want.userdata = this;
+    SDL_AudioSpec got = {};
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &got,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device->device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+    if (device_ == 0)
+        return false;
+    if (got.freq != spec_.freq || got.format != spec_.format || got.channels != spec_.channels)
+        cache_.clear();
+    spec_ = got;
+    silentSince_ = SDL_GetTicks64();
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+std::optional<std::uint64_t> WSdlAudioDevice::CloseWhenIdle() {
+    if (device_ == 0)
+        return std::nullopt;
+    std::uint64_t since = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (playing_)
+            return kIdleCloseMs;
+        since = silentSince_;
     }
-    SDL_PauseAudioDevice(device->device_, 0);
-    return device;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - since < kIdleCloseMs)
+        return since + kIdleCloseMs - now;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    return std::nullopt;
 }
 
 WSdlAudioDevice::~WSdlAudioDevice() {
@@ -60,6 +86,8 @@ std::shared_ptr<const std::vector<Uint8>> WSdlAudioDevice::Converted(
 }
 
 void WSdlAudioDevice::Start(const std::shared_ptr<const WSound>& sound) {
+    if (device_ == 0 && !OpenDevice())
+        return;
     auto converted = Converted(sound);
     if (!converted)
         return;
@@ -97,5 +125,6 @@ void WSdlAudioDevice::Fill(Uint8* stream, int length) {
     if (++drainCallbacks_ < 2)
         return;
     playing_.reset();
+    silentSince_ = SDL_GetTicks64();
     done_.notify_all();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -12,7 +13,9 @@
 
 // SDL's audio output. The device buffer is small, so a sound starts within a few
 // milliseconds of the call; each sound is converted to the device's format once, when
-// it is first played; the end of a sound is known from the audio callback itself.
+// it is first played; the end of a sound is known from the audio callback itself. A
+// device that has been silent for a few seconds is closed, so that the audio thread of
+// a waiting program sleeps too, and opened again by the next sound.
 class WSdlAudioDevice final : public WAudioDevice {
   public:
     // Null when there is no output device.
@@ -25,8 +28,15 @@ class WSdlAudioDevice final : public WAudioDevice {
     bool IsPlaying() const override;
     void WaitUntilDone() override;
 
+    // Closes the device once it has been silent long enough; the milliseconds after which
+    // to ask again, or none while it is closed.
+    std::optional<std::uint64_t> CloseWhenIdle();
+
   private:
+    static constexpr std::uint64_t kIdleCloseMs = 3000;
+
     WSdlAudioDevice() = default;
+    bool OpenDevice();
     static void Callback(void* self, Uint8* stream, int length);
     void Fill(Uint8* stream, int length);
     std::shared_ptr<const std::vector<Uint8>> Converted(const std::shared_ptr<const WSound>& sound);
@@ -42,4 +52,5 @@ class WSdlAudioDevice final : public WAudioDevice {
     std::size_t position_ = 0;
     // A sound's last bytes are heard one device buffer after the callback handed them on.
     int drainCallbacks_ = 0;
+    std::uint64_t silentSince_ = 0;
 };

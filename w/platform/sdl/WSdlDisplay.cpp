@@ -10,6 +10,9 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver) {
     // Closing the last window is the program's decision, not SDL's.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // We paint every pixel ourselves: the platform's own framebuffer is all we need, and
+    // an OpenGL texture behind it would bring a whole GL stack into memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!driver.empty())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)

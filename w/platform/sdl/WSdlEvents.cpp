@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "w/app/WMessageQueue.h"
+#include "w/platform/sdl/WSdlAudioDevice.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlInput.h"
 
@@ -35,16 +37,19 @@ bool WSdlEvents::Poll(WMessageQueue& queue) {
 }
 
 void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) {
-    SDL_Event event;
-    int got = 0;
-    if (!deadlineMs) {
-        got = SDL_WaitEvent(&event);
-    } else {
+    std::optional<std::uint64_t> timeout;
+    if (deadlineMs) {
         const std::uint64_t now = clock_.NowMs();
         if (*deadlineMs <= now)
             return;
-        got = SDL_WaitEventTimeout(&event, static_cast<int>(*deadlineMs - now));
+        timeout = *deadlineMs - now;
     }
+    // Waking once to close an idle sound device costs less than its thread running on.
+    if (const auto idle = audio_ ? audio_->CloseWhenIdle() : std::nullopt)
+        timeout = timeout ? std::min(*timeout, *idle) : *idle;
+    SDL_Event event;
+    const int got =
+        timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout)) : SDL_WaitEvent(&event);
     if (got)
         Enqueue(event, display_, queue);
 }
