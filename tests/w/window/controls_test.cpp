@@ -225,16 +225,13 @@ struct SliderCase {
 class SliderTest : public testing::TestWithParam<SliderCase> {};
 
 TEST_P(SliderTest, RaisesScrollEventAtEachNewPosition) {
-    OnBench(
-        [&](ControlBench& b, HeadlessSystem& s) {
-            GetParam().act(b, s);
-        },
-        [&](ControlBench& b) {
-            EXPECT_EQ(b.scrolls, GetParam().scrolls);
-            if (!GetParam().scrolls.empty()) {
-                EXPECT_EQ(b.speed.GetPosition(), GetParam().scrolls.back());
-            }
-        });
+    OnBench([&](ControlBench& b, HeadlessSystem& s) { GetParam().act(b, s); },
+            [&](ControlBench& b) {
+                EXPECT_EQ(b.scrolls, GetParam().scrolls);
+                if (!GetParam().scrolls.empty()) {
+                    EXPECT_EQ(b.speed.GetPosition(), GetParam().scrolls.back());
+                }
+            });
 }
 
 void Focus(ControlBench& b) {
