@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "app/MainWindow.h"
 #include "settings/Form1.h"
 #include "tests/support/HeadlessSystem.h"
 #include "w/app/WWinMain.h"
+#include "w/core/WFilePath.h"
+#include "w/system/WExecutable.h"
 
 namespace {
+
+// Whether the high-score file exists when the start window is destroyed.
+struct FileProbe {
+    WString path;
+    bool existedAtDestroy = false;
+    bool Destroyed(WObject*, WEventData*) {
+        existedAtDestroy = std::filesystem::exists(path.GetText());
+        return false;
+    }
+} probe;
 
 int RunProgram(HeadlessSystem& system) {
     char commandLine[] = "";
@@ -28,6 +43,32 @@ TEST(StartupTest, TheStartWindowOpensWithItsTitleAndSizeAndItsCloseBoxEndsThePro
     EXPECT_EQ(RunProgram(system), 0);
     EXPECT_TRUE(checked);
     EXPECT_EQ(mainForm, nullptr);
+}
+
+TEST(StartupTest, TheMainWindowReferenceIsSetWhileTheStartWindowIsMadeAndClearedAfterTheEnd) {
+    HeadlessSystem system;
+    int seen = 0;
+    system.OnWindowCreated([&] {
+        EXPECT_NE(mainForm, nullptr);
+        ++seen;
+    });
+    system.Script().WhenIdle([&] { system.PressCloseBox(*mainForm); });
+    EXPECT_EQ(RunProgram(system), 0);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(mainForm, nullptr);
+}
+
+TEST(StartupTest, TheHighScoreFileIsWrittenBeforeTheStartWindowGoes) {
+    HeadlessSystem system;
+    const WString path = WFilePath(GetExecutablePath()).GetDirectory() + "kobalwig.hsc";
+    std::remove(path.GetText());
+    system.Script().WhenIdle([&] {
+        mainForm->DestroyEvent.Attach(&probe, &FileProbe::Destroyed);
+        probe.path = path;
+        system.PressCloseBox(*mainForm);
+    });
+    EXPECT_EQ(RunProgram(system), 0);
+    EXPECT_TRUE(probe.existedAtDestroy);
 }
 
 TEST(StartupTest, AQuitRequestFromOutsideClosesTheStartWindowTheOrderlyWay) {

@@ -12,6 +12,8 @@ class CountingDisplay final : public WDisplay {
                                                       const WString& title,
                                                       const WRect& bounds) override {
         ++created;
+        if (onCreated)
+            onCreated();
         return inner_->CreateNativeWindow(handle, kind, title, bounds);
     }
     WRect ScreenBounds() override { return inner_->ScreenBounds(); }
@@ -22,6 +24,7 @@ class CountingDisplay final : public WDisplay {
     }
     void ShowCursor(WNativeCursor* cursor) override { inner_->ShowCursor(cursor); }
     int created = 0;
+    std::function<void()> onCreated;
 
   private:
     std::unique_ptr<WDisplay> inner_;
@@ -32,8 +35,14 @@ HeadlessSystem::HeadlessSystem(std::int64_t utcAtStartMs) : clock_(utcAtStartMs)
     if (auto inner = WOpenDisplay("offscreen")) {
         auto counting = std::make_unique<CountingDisplay>(std::move(inner));
         windowsCreated_ = &counting->created;
+        onWindowCreated_ = &counting->onCreated;
         display_ = std::move(counting);
     }
+}
+
+void HeadlessSystem::OnWindowCreated(std::function<void()> callback) {
+    if (onWindowCreated_)
+        *onWindowCreated_ = std::move(callback);
 }
 
 int HeadlessSystem::WindowsCreated() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ class HeadlessSystem final : public WSystem {
     WVirtualClock& VirtualClock() { return clock_; }
     // How many top-level windows the program has made so far.
     int WindowsCreated() const;
+    // Runs each time the program makes a top-level window, before the window's
+    // create event.
+    void OnWindowCreated(std::function<void()> callback);
     ScriptedEvents& Script() { return events_; }
 
     // Input as a player makes it, through the same path as real input.
@@ -41,6 +45,7 @@ class HeadlessSystem final : public WSystem {
     ScriptedEvents events_;
     std::unique_ptr<WDisplay> display_;
     int* windowsCreated_ = nullptr;
+    std::function<void()>* onWindowCreated_ = nullptr;
     WNoAudio noAudio_;
     WAudio* audio_ = nullptr;
 };
