@@ -38,6 +38,15 @@ WMessageTarget* WMessageQueue::Find(WHandle handle) const {
     return it == targets_.end() ? nullptr : it->second;
 }
 
+std::vector<WMessageTarget*> WMessageQueue::Targets() const {
+    std::vector<std::pair<WHandle, WMessageTarget*>> ordered(targets_.begin(), targets_.end());
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<WMessageTarget*> out;
+    for (const auto& entry : ordered)
+        out.push_back(entry.second);
+    return out;
+}
+
 void WMessageQueue::Post(const WMessage& message) {
     messages_.push_back(message);
 }

@@ -54,6 +54,8 @@ class WMessageQueue {
     WHandle Register(WMessageTarget* target);
     void Unregister(WHandle handle);
     WMessageTarget* Find(WHandle handle) const;
+    // Every registered receiver, oldest first.
+    std::vector<WMessageTarget*> Targets() const;
 
     void Post(const WMessage& message);
     void PostClose(WHandle target);

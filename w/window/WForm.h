@@ -18,7 +18,7 @@ class WToolTip;
 // A top-level window made from a form template: the common ground of the modal and the
 // modeless dialog. It owns the platform window and the pixels, lays out in dialog units
 // of its template font, routes input to its controls and repaints what changed.
-class WForm : public WWindow, protected WMessageTarget {
+class WForm : public WWindow, public WMessageTarget {
   public:
     WForm();
     ~WForm() override;

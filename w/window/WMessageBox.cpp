@@ -51,15 +51,19 @@ WDialogTemplate BoxTemplate(const WString& caption) {
     return made;
 }
 
-// Every enabled window above `owner` in the chain of owners, which its own modal run
-// does not disable.
-std::vector<WForm*> OuterWindows(WForm* owner) {
-    std::vector<WForm*> outer;
-    for (WForm* w = owner ? owner->GetOwner() : nullptr; w; w = w->GetOwner()) {
-        if (w->IsCreated() && w->GetEnabled())
-            outer.push_back(w);
+// Every other enabled window of the program: the box is modal for the whole thread, not
+// only for its owner, which its own modal run disables.
+std::vector<WForm*> OtherWindows(WForm* owner) {
+    std::vector<WForm*> others;
+    WMessageQueue* queue = WMessageQueue::Current();
+    if (!queue)
+        return others;
+    for (WMessageTarget* target : queue->Targets()) {
+        auto* form = dynamic_cast<WForm*>(target);
+        if (form && form != owner && form->IsCreated() && form->GetEnabled())
+            others.push_back(form);
     }
-    return outer;
+    return others;
 }
 }  // namespace
 
@@ -77,7 +81,7 @@ WMessageBox::~WMessageBox() {
 }
 
 int WMessageBox::Show(WForm* owner, const WString& text, const WString& caption) {
-    const std::vector<WForm*> outer = OuterWindows(owner);
+    const std::vector<WForm*> outer = OtherWindows(owner);
     for (WForm* w : outer)
         w->SetEnabled(false);
     WMessageBox box(text);

@@ -9,6 +9,7 @@
 #include "w/window/WCommandButton.h"
 #include "w/window/WLabel.h"
 #include "w/window/WMessageBox.h"
+#include "w/window/WModelessDialog.h"
 #include "w/window/WTextPainter.h"
 
 namespace {
@@ -124,6 +125,51 @@ TEST(MessageBoxQuitTest, AQuitRequestClosesTheBoxAndThenItsOwner) {
     program.Run(&system, nullptr, nullptr, 0);
     EXPECT_EQ(result, WMessageBox::kOk);
     EXPECT_FALSE(owner.IsCreated());
+    EXPECT_FALSE(system.Script().WatchdogFired());
+}
+
+// A window beside the owner, not below it, is blocked as well: the box is modal for the
+// whole program.
+struct Beside : WModelessDialog {
+    int clicks = 0;
+    Beside() { LeftButtonDownEvent.Attach(this, &Beside::Down); }
+    bool Make() {
+        WDialogTemplate t;
+        t.caption = "Daneben";
+        t.style = win32::WS_POPUP | win32::WS_CAPTION | win32::WS_VISIBLE;
+        t.cx = 100;
+        t.cy = 50;
+        t.pointSize = 8;
+        return CreateFromTemplate(nullptr, t);
+    }
+    bool Down(WObject*, WMouseEventData*) {
+        ++clicks;
+        return false;
+    }
+};
+
+TEST(MessageBoxModalTest, EveryOtherWindowOfTheProgramTakesNoInputWhileItRuns) {
+    HeadlessSystem system;
+    Owner owner;
+    Beside beside;
+    system.Script().WhenIdle([&] {
+        WMessageBox::Show(&owner, kText, "Falsche Zeit!");
+        EXPECT_TRUE(beside.GetEnabled());
+        system.Click(beside, 5, 5);
+        system.Script().WhenIdle([&] { system.PressCloseBox(owner); });
+    });
+    system.Script().WhenIdle([&] {
+        EXPECT_FALSE(beside.GetEnabled());
+        system.Click(beside, 5, 5);
+        system.Script().WhenIdle([&] { system.PressKey(*owner.GetActivePopup(), WKey::Enter); });
+    });
+    Program program;
+    program.body = [&] {
+        ASSERT_TRUE(beside.Make());
+        owner.Run();
+    };
+    program.Run(&system, nullptr, nullptr, 0);
+    EXPECT_EQ(beside.clicks, 1);
     EXPECT_FALSE(system.Script().WatchdogFired());
 }
 
