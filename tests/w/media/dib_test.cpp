@@ -31,7 +31,10 @@ struct Depth {
 class DibDepthTest : public testing::TestWithParam<Depth> {};
 
 TEST_P(DibDepthTest, DecodesEveryPixelInPlace) {
-    const auto [bitCount, topDown] = GetParam();
+    // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+    const auto [bits, top] = GetParam();
+    const auto bitCount = bits;
+    const auto topDown = top;
     TestDib dib{kWidth, kHeight, bitCount, topDown, {}, {}, {}};
     const bool paletted = bitCount <= 8;
     if (paletted)
