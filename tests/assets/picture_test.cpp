@@ -5,21 +5,11 @@
 
 #include "assets/PictureResource.h"
 #include "tests/support/HeadlessSystem.h"
-#include "w/app/WExeApplication.h"
+#include "tests/support/RunInProgram.h"
 #include "w/window/WDialog.h"
 #include "w/window/WPictureBox.h"
 
 namespace {
-
-struct Program : WExeApplication {
-    std::function<void()> body;
-    Program() { StartEvent.Attach(this, &Program::Start); }
-    bool Start(WObject*, WApplicationEventData* data) {
-        body();
-        data->abort = true;
-        return true;
-    }
-};
 
 // The splash template's one item is a picture control, as every picture box is.
 struct PictureForm : WDialog {
@@ -45,8 +35,7 @@ struct PictureTest : ::testing::TestWithParam<std::tuple<std::string, int, int>>
 TEST_P(PictureTest, TheBoxTakesThePicturesSizeAndKeepsItsCorner) {
     const auto [name, width, height] = GetParam();
     HeadlessSystem system;
-    Program program;
-    program.body = [&] {
+    RunInProgram(system, [&] {
         PictureForm form;
         form.onCreate = [&] {
             form.box.SetLeft(7);
@@ -56,8 +45,7 @@ TEST_P(PictureTest, TheBoxTakesThePicturesSizeAndKeepsItsCorner) {
             system.Script().WhenIdle([&] { system.PressCloseBox(form); });
         };
         form.LoadWindow(nullptr, "ID_Splash");
-    };
-    program.Run(&system, nullptr, nullptr, 0);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
@@ -68,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
 
 TEST(PictureResourceTest, AMissingPictureLeavesTheBoxItsOwn) {
     HeadlessSystem system;
-    Program program;
-    program.body = [&] {
+    RunInProgram(system, [&] {
         PictureForm form;
         form.onCreate = [&] {
             ShowPictureResource("H2", &form.box);
@@ -79,8 +66,7 @@ TEST(PictureResourceTest, AMissingPictureLeavesTheBoxItsOwn) {
             system.Script().WhenIdle([&] { system.PressCloseBox(form); });
         };
         form.LoadWindow(nullptr, "ID_Splash");
-    };
-    program.Run(&system, nullptr, nullptr, 0);
+    });
 }
 
 TEST(PictureResourceTest, TheBannerIsTheOneBitTitleBitmap) {

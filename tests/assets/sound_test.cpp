@@ -5,8 +5,8 @@
 
 #include "assets/PlayResourceSound.h"
 #include "tests/support/HeadlessSystem.h"
+#include "tests/support/RunInProgram.h"
 #include "tests/support/VirtualAudioDevice.h"
-#include "w/app/WExeApplication.h"
 #include "w/media/WSoundPlayer.h"
 
 namespace {
@@ -14,18 +14,6 @@ namespace {
 constexpr std::uint32_t kSync = SND_RESOURCE | SND_SYNC;
 constexpr std::uint32_t kAsync = SND_RESOURCE | SND_ASYNC;
 constexpr std::uint32_t kNoStop = SND_RESOURCE | SND_ASYNC | SND_NOSTOP;
-
-// Runs `body` as the start of a program on the virtual clock, with a sound device or
-// without one, and ends the program when the body's script has run.
-struct SoundProgram : WExeApplication {
-    std::function<void()> body;
-    SoundProgram() { StartEvent.Attach(this, &SoundProgram::Start); }
-    bool Start(WObject*, WApplicationEventData* data) {
-        body();
-        data->abort = true;
-        return true;
-    }
-};
 
 struct SoundTest : ::testing::Test {
     HeadlessSystem system;
@@ -38,11 +26,7 @@ struct SoundTest : ::testing::Test {
         player = std::make_unique<WSoundPlayer>(std::move(owned));
         system.SetAudio(player.get());
     }
-    void Run(std::function<void()> body) {
-        SoundProgram program;
-        program.body = std::move(body);
-        program.Run(&system, nullptr, nullptr, 0);
-    }
+    void Run(const std::function<void()>& body) { RunInProgram(system, body); }
     std::uint64_t Now() { return system.Clock().NowMs(); }
 };
 
@@ -120,8 +104,7 @@ TEST_F(SoundTest, InputMadeDuringASynchronousSoundWaitsUntilItHasEnded) {
         std::function<void()> onMessage;
         void OnMessage(const WMessage&) override { onMessage(); }
     } target;
-    SoundProgram program;
-    program.body = [&] {
+    RunInProgram(system, [&] {
         WMessageQueue* queue = WMessageQueue::Current();
         const WHandle handle = queue->Register(&target);
         target.onMessage = [&] {
@@ -135,8 +118,7 @@ TEST_F(SoundTest, InputMadeDuringASynchronousSoundWaitsUntilItHasEnded) {
         });
         PlayResourceSound("WAFFE", kSync, nullptr);  // 17856 samples: 810 ms
         queue->Run(nullptr);
-    };
-    program.Run(&system, nullptr, nullptr, 0);
+    });
     EXPECT_EQ(handledAt, 810u);
 }
 

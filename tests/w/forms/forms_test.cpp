@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "tests/support/HeadlessSystem.h"
-#include "w/app/WExeApplication.h"
+#include "tests/support/RunInProgram.h"
 #include "w/window/WDialog.h"
 #include "w/window/WDisplay.h"
 #include "w/window/WModelessDialog.h"
@@ -45,23 +45,10 @@ struct Owner : WModelessDialog {
     }
 };
 
-// Runs `body` as the start of a program on the headless system.
-struct Program : WExeApplication {
-    std::function<void()> body;
-    Program() { StartEvent.Attach(this, &Program::Start); }
-    bool Start(WObject*, WApplicationEventData* data) {
-        body();
-        data->abort = true;
-        return true;
-    }
-};
-
 struct FormsTest : ::testing::Test {
     HeadlessSystem system;
-    void Run(std::function<void()> body) {
-        Program program;
-        program.body = std::move(body);
-        program.Run(&system, nullptr, nullptr, 0);
+    void Run(const std::function<void()>& body) {
+        RunInProgram(system, body);
         EXPECT_FALSE(system.Script().WatchdogFired());
     }
     WRect Screen() { return system.Display()->ScreenBounds(); }

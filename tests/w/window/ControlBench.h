@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/HeadlessSystem.h"
-#include "w/app/WExeApplication.h"
+#include "tests/support/RunInProgram.h"
 #include "w/media/WStyles.h"
 #include "w/window/WCheckBox.h"
 #include "w/window/WCommandButton.h"
@@ -135,15 +135,6 @@ class ControlBench : public WDialog {
 // waits again, then closes it.
 inline void OnBench(const std::function<void(ControlBench&, HeadlessSystem&)>& act,
                     const std::function<void(ControlBench&)>& check) {
-    struct Program : WExeApplication {
-        std::function<void()> body;
-        Program() { StartEvent.Attach(this, &Program::Start); }
-        bool Start(WObject*, WApplicationEventData* data) {
-            body();
-            data->abort = true;
-            return true;
-        }
-    };
     HeadlessSystem system;
     ControlBench bench;
     system.Script().WhenIdle([&] { act(bench, system); });
@@ -151,8 +142,6 @@ inline void OnBench(const std::function<void(ControlBench&, HeadlessSystem&)>& a
         check(bench);
         system.PressCloseBox(bench);
     });
-    Program program;
-    program.body = [&] { bench.Run(); };
-    program.Run(&system, nullptr, nullptr, 0);
+    RunInProgram(system, [&] { bench.Run(); });
     EXPECT_FALSE(system.Script().WatchdogFired());
 }

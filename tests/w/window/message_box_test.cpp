@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/support/HeadlessSystem.h"
-#include "w/app/WExeApplication.h"
+#include "tests/support/RunInProgram.h"
 #include "w/media/WStyles.h"
 #include "w/window/WCommandButton.h"
 #include "w/window/WLabel.h"
@@ -34,16 +34,6 @@ struct Owner : WDialog {
     }
     bool Closed(WObject*, WEventData*) {
         EndDialog(0);
-        return true;
-    }
-};
-
-struct Program : WExeApplication {
-    std::function<void()> body;
-    Program() { StartEvent.Attach(this, &Program::Start); }
-    bool Start(WObject*, WApplicationEventData* data) {
-        body();
-        data->abort = true;
         return true;
     }
 };
@@ -87,9 +77,7 @@ TEST_P(MessageBoxTest, IsModalSizedToItsTextAndEndsWithOk) {
         looked = true;
         GetParam().end(system, *box);
     });
-    Program program;
-    program.body = [&] { owner.Run(); };
-    program.Run(&system, nullptr, nullptr, 0);
+    RunInProgram(system, [&] { owner.Run(); });
     EXPECT_TRUE(looked);
     EXPECT_EQ(result, WMessageBox::kOk);
     EXPECT_FALSE(system.Script().WatchdogFired());
@@ -120,9 +108,7 @@ TEST(MessageBoxQuitTest, AQuitRequestClosesTheBoxAndThenItsOwner) {
     int result = -1;
     system.Script().WhenIdle([&] { result = WMessageBox::Show(&owner, kText, "Falsche Zeit!"); });
     system.Script().WhenIdle([&] { system.Script().PostQuitRequest(); });
-    Program program;
-    program.body = [&] { owner.Run(); };
-    program.Run(&system, nullptr, nullptr, 0);
+    RunInProgram(system, [&] { owner.Run(); });
     EXPECT_EQ(result, WMessageBox::kOk);
     EXPECT_FALSE(owner.IsCreated());
     EXPECT_FALSE(system.Script().WatchdogFired());
@@ -163,12 +149,10 @@ TEST(MessageBoxModalTest, EveryOtherWindowOfTheProgramTakesNoInputWhileItRuns) {
         system.Click(beside, 5, 5);
         system.Script().WhenIdle([&] { system.PressKey(*owner.GetActivePopup(), WKey::Enter); });
     });
-    Program program;
-    program.body = [&] {
+    RunInProgram(system, [&] {
         ASSERT_TRUE(beside.Make());
         owner.Run();
-    };
-    program.Run(&system, nullptr, nullptr, 0);
+    });
     EXPECT_EQ(beside.clicks, 1);
     EXPECT_FALSE(system.Script().WatchdogFired());
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+class HeadlessSystem;
+
+// Runs `body` as the start of a program on `system`: inside it the loop, the timers and
+// the windows work as they do in the game. The program ends when the body returns.
+void RunInProgram(HeadlessSystem& system, const std::function<void()>& body);
