@@ -18,6 +18,8 @@ constexpr WColor Shadow = WRgb(128, 128, 128);
 constexpr WColor DarkShadow = WRgb(0, 0, 0);
 constexpr WColor Window = WRgb(255, 255, 255);
 constexpr WColor Text = WRgb(0, 0, 0);
+constexpr WColor Selection = WRgb(0, 0, 128);
+constexpr WColor SelectedText = WRgb(255, 255, 255);
 }  // namespace WSysColor
 
 // The library's colour numbers: 1 red ... 16 teal. Any other number gives black.

@@ -74,6 +74,8 @@ class WForm : public WWindow, public WMessageTarget {
 
     // The control that receives the keys; null when none has the focus.
     WControl* GetFocus() const { return focus_; }
+    // The control that gets the mouse while a button is held over it; null when none.
+    WControl* GetCapture() const { return capture_; }
     void SetFocus(WControl* control);
     // Enter presses the default button (unless another push button has the focus),
     // Escape the cancel button; a form without one ignores the key.

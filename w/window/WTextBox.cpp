@@ -6,6 +6,7 @@
 #include "w/media/WStyles.h"
 #include "w/window/WCanvas.h"
 #include "w/window/WFontEngine.h"
+#include "w/window/WForm.h"
 #include "w/window/WPainter.h"
 #include "w/window/WTextPainter.h"
 
@@ -18,17 +19,35 @@ void WTextBox::SetLimit(int characters) {
     limit_ = std::max(characters, 0);
 }
 
-void WTextBox::SetCaret(std::size_t at) {
+void WTextBox::SetCaret(std::size_t at, bool extend) {
     caret_ = std::min(at, text_.GetLength());
+    if (!extend)
+        anchor_ = caret_;
     KeepCaretInView();
     Invalidate();
+}
+
+WString WTextBox::GetSelectedText() const {
+    return text_.Substring(SelectionStart(), SelectionEnd() - SelectionStart());
 }
 
 void WTextBox::SetText(const WString& text) {
     WControl::SetText(text);
     caret_ = text_.GetLength();
+    anchor_ = caret_;
     scroll_ = 0;
     KeepCaretInView();
+}
+
+void WTextBox::OnFocusChanged() {
+    if (HasFocus()) {
+        anchor_ = 0;
+        caret_ = text_.GetLength();
+        KeepCaretInView();
+    } else {
+        anchor_ = caret_;
+    }
+    Invalidate();
 }
 
 WRect WTextBox::Inner() const {
@@ -73,17 +92,25 @@ bool WTextBox::Accepts(char c) const {
 void WTextBox::Replace(const WString& text, std::size_t caret) {
     text_ = text;
     caret_ = std::min(caret, text_.GetLength());
+    anchor_ = caret_;
     KeepCaretInView();
     Invalidate();
+}
+
+void WTextBox::ReplaceSelection(const WString& with) {
+    const std::size_t start = SelectionStart();
+    Replace(text_.Substring(0, start) + with + text_.Substring(SelectionEnd()),
+            start + with.GetLength());
 }
 
 void WTextBox::OnText(const WString& typed) {
     if (style_ & win32::ES_READONLY)
         return;
     WString accepted;
+    const std::size_t kept = text_.GetLength() - (SelectionEnd() - SelectionStart());
     for (std::size_t i = 0; i < typed.GetLength(); ++i) {
-        const bool full = limit_ > 0 && text_.GetLength() + accepted.GetLength() >=
-                                            static_cast<std::size_t>(limit_);
+        const bool full =
+            limit_ > 0 && kept + accepted.GetLength() >= static_cast<std::size_t>(limit_);
         if (full)
             break;
         if (Accepts(typed[i]))
@@ -91,32 +118,39 @@ void WTextBox::OnText(const WString& typed) {
     }
     if (accepted.IsEmpty())
         return;
-    Replace(text_.Substring(0, caret_) + accepted + text_.Substring(caret_),
-            caret_ + accepted.GetLength());
+    ReplaceSelection(accepted);
 }
 
-bool WTextBox::OnKeyDown(WKey key, unsigned) {
+bool WTextBox::OnKeyDown(WKey key, unsigned modifiers) {
     const bool editable = (style_ & win32::ES_READONLY) == 0;
+    const bool extend = (modifiers & WModShift) != 0;
+    const bool selection = SelectionStart() != SelectionEnd();
     switch (key) {
         case WKey::Left:
-            SetCaret(caret_ > 0 ? caret_ - 1 : 0);
+            SetCaret(caret_ > 0 ? caret_ - 1 : 0, extend);
             return true;
         case WKey::Right:
-            SetCaret(caret_ + 1);
+            SetCaret(caret_ + 1, extend);
             return true;
         case WKey::Home:
-            SetCaret(0);
+            SetCaret(0, extend);
             return true;
         case WKey::End:
-            SetCaret(text_.GetLength());
+            SetCaret(text_.GetLength(), extend);
             return true;
         case WKey::Backspace:
-            if (editable && caret_ > 0)
-                Replace(text_.Substring(0, caret_ - 1) + text_.Substring(caret_), caret_ - 1);
+            if (editable && (selection || caret_ > 0)) {
+                if (!selection)
+                    anchor_ = caret_ - 1;
+                ReplaceSelection({});
+            }
             return true;
         case WKey::Delete:
-            if (editable && caret_ < text_.GetLength())
-                Replace(text_.Substring(0, caret_) + text_.Substring(caret_ + 1), caret_);
+            if (editable && (selection || caret_ < text_.GetLength())) {
+                if (!selection)
+                    anchor_ = caret_ + 1;
+                ReplaceSelection({});
+            }
             return true;
         default:
             return false;
@@ -127,14 +161,37 @@ void WTextBox::OnMouseDown(const WMouseEventData& at) {
     WControl::OnMouseDown(at);
     if (at.button != WMouseButton::Left)
         return;
-    // The caret goes to the gap between characters nearest the click.
-    const int x = rect_.x + at.x - TextLeft();
+    SetCaret(CaretAt(at.x), (at.modifiers & WModShift) != 0);
+}
+
+void WTextBox::OnMouseMove(const WMouseEventData& at) {
+    WControl::OnMouseMove(at);
+    if (GetForm() && GetForm()->GetCapture() == this)
+        SetCaret(CaretAt(at.x), true);
+}
+
+// The gap between characters nearest a point `x` pixels from the box's left edge.
+std::size_t WTextBox::CaretAt(int x) const {
+    const int into = rect_.x + x - TextLeft();
     std::size_t best = 0;
     for (std::size_t i = 1; i <= text_.GetLength(); ++i) {
-        if (std::abs(WidthOf(i) - x) < std::abs(WidthOf(best) - x))
+        if (std::abs(WidthOf(i) - into) < std::abs(WidthOf(best) - into))
             best = i;
     }
-    SetCaret(best);
+    return best;
+}
+
+// Selected text shows white on the highlight colour, as the classic desktop showed it.
+void WTextBox::PaintSelection(WCanvas& canvas, int x, int y, int height) const {
+    if (SelectionStart() == SelectionEnd() || !HasFocus())
+        return;
+    const int left = x + WidthOf(SelectionStart());
+    const WRect band = {left, y, x + WidthOf(SelectionEnd()) - left, height};
+    const WRect clip = canvas.Clip();
+    canvas.Fill(band, WSysColor::Selection);
+    canvas.SetClip(clip.Intersect(band));
+    WTextPainter::Draw(canvas, font_, text_, x, y, WSysColor::SelectedText, false, true);
+    canvas.SetClip(clip);
 }
 
 void WTextBox::Paint(WCanvas& canvas) {
@@ -153,7 +210,9 @@ void WTextBox::Paint(WCanvas& canvas) {
     const int y = inner.y + (inner.h - size.h) / 2;
     const int x = TextLeft();
     WTextPainter::Draw(canvas, font_, text_, x, y, foreColor_, false, enabled_);
-    if (HasFocus() && enabled_)
+    if (enabled_)
+        PaintSelection(canvas, x, y, size.h);
+    if (HasFocus() && enabled_ && SelectionStart() == SelectionEnd())
         canvas.VLine(x + WidthOf(caret_), y, size.h, WSysColor::Text);
     canvas.SetClip(clip);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "w/window/WControl.h"
 
-// A one-line edit box with a caret. Typed text arrives as Windows-1252; a limit refuses
-// whatever would make the text longer than it, typed or pasted alike. The text scrolls
-// sideways to keep the caret in view.
+// A one-line edit box with a caret and a selection. Typed text arrives as Windows-1252
+// and replaces what is selected; a limit refuses whatever would make the text longer
+// than it, typed or pasted alike. The text scrolls sideways to keep the caret in view.
+// Gaining the focus selects everything, as the dialog keys do on the classic desktop; a
+// click puts the caret where it lands, and Shift or a drag stretch the selection.
 class WTextBox : public WControl {
   public:
     WTextBox() = default;
@@ -17,7 +20,11 @@ class WTextBox : public WControl {
     void SetLimit(int characters);
     int GetLimit() const { return limit_; }
     std::size_t GetCaret() const { return caret_; }
-    void SetCaret(std::size_t at);
+    // Moves the caret; with `extend` the selection reaches from where it began to it.
+    void SetCaret(std::size_t at, bool extend = false);
+    std::size_t SelectionStart() const { return std::min(anchor_, caret_); }
+    std::size_t SelectionEnd() const { return std::max(anchor_, caret_); }
+    WString GetSelectedText() const;
 
     void SetText(const WString& text) override;
     void Paint(WCanvas& canvas) override;
@@ -26,6 +33,8 @@ class WTextBox : public WControl {
     bool OnKeyDown(WKey key, unsigned modifiers) override;
     void OnText(const WString& text) override;
     void OnMouseDown(const WMouseEventData& at) override;
+    void OnMouseMove(const WMouseEventData& at) override;
+    void OnFocusChanged() override;
 
   private:
     WRect Inner() const;
@@ -33,9 +42,13 @@ class WTextBox : public WControl {
     int WidthOf(std::size_t characters) const;
     void KeepCaretInView();
     void Replace(const WString& text, std::size_t caret);
+    void ReplaceSelection(const WString& with);
+    std::size_t CaretAt(int x) const;
+    void PaintSelection(WCanvas& canvas, int x, int y, int height) const;
     bool Accepts(char c) const;
 
     int limit_ = 0;
     std::size_t caret_ = 0;
+    std::size_t anchor_ = 0;
     int scroll_ = 0;
 };
