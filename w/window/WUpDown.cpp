@@ -64,11 +64,39 @@ void WUpDown::Step(int direction) {
     SetPosition(next);
 }
 
+namespace {
+constexpr std::uint32_t kRepeatDelayMs = 500;
+constexpr std::uint32_t kRepeatIntervalMs = 100;
+}  // namespace
+
+WUpDown::WUpDown() {
+    repeat_.TimerEvent.Attach(this, &WUpDown::Repeat);
+}
+
+WUpDown::~WUpDown() {
+    repeat_.TimerEvent.Detach(this, &WUpDown::Repeat);
+}
+
 void WUpDown::SetPushed(Arrow arrow) {
     if (arrow == pushed_)
         return;
     pushed_ = arrow;
+    if (arrow == Arrow::None) {
+        repeat_.Stop();
+    } else {
+        repeat_.Start(kRepeatDelayMs);
+    }
     Invalidate();
+}
+
+bool WUpDown::Repeat(WObject*, WEventData*) {
+    if (pushed_ == Arrow::None) {
+        repeat_.Stop();
+        return false;
+    }
+    repeat_.Start(kRepeatIntervalMs);
+    Step(pushed_ == Arrow::Up ? 1 : -1);
+    return false;
 }
 
 void WUpDown::OnMouseDown(const WMouseEventData& at) {

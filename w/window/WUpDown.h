@@ -1,16 +1,18 @@
 #pragma once
 
+#include "w/app/WTimer.h"
 #include "w/window/WControl.h"
 
 // The pair of small arrow buttons beside a partner box. Each press steps the position
 // by one within its range; with UDS_WRAP it wraps around at the ends, with
 // UDS_SETBUDDYINT the position is written into the partner as a decimal number and
 // read back from it before each step, with UDS_ARROWKEYS Up and Down step it while the
-// partner has the focus.
+// partner has the focus. An arrow held down steps again after half a second, and then
+// ten times a second until it is let go.
 class WUpDown : public WControl {
   public:
-    WUpDown() = default;
-    ~WUpDown() override = default;
+    WUpDown();
+    ~WUpDown() override;
 
     // With UDS_ALIGNRIGHT the arrows move onto the partner's right edge, which gives up
     // the room they take.
@@ -35,6 +37,7 @@ class WUpDown : public WControl {
   private:
     enum class Arrow { None, Up, Down };
     void SetPushed(Arrow arrow);
+    bool Repeat(WObject* source, WEventData* data);
     int CurrentValue() const;
 
     WControl* buddy_ = nullptr;
@@ -42,4 +45,5 @@ class WUpDown : public WControl {
     int high_ = 100;
     int position_ = 0;
     Arrow pushed_ = Arrow::None;
+    WTimer repeat_;
 };

@@ -187,6 +187,21 @@ void ClickArrow(HeadlessSystem& s, ControlBench& b, bool up) {
     s.Click(b, r.x + r.w / 2, up ? r.y + 2 : r.Bottom() - 3);
 }
 
+// Presses the upper arrow and lets it go `ms` later on the virtual clock.
+void HoldUpArrow(HeadlessSystem& s, ControlBench& b, std::uint64_t ms) {
+    const WRect r = b.arrows.GetRectangle();
+    WInput press;
+    press.kind = WInputKind::ButtonDown;
+    press.button = WMouseButton::Left;
+    press.x = r.x + r.w / 2;
+    press.y = r.y + 2;
+    s.Script().PostInput(b.GetHandle(), press);
+    WInput release = press;
+    release.kind = WInputKind::ButtonUp;
+    const WHandle handle = b.GetHandle();
+    s.Script().After(ms, [&s, handle, release] { s.Script().PostInput(handle, release); });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Controls, UpDownTest,
     testing::Values(
@@ -202,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                        Keys(s, b, {WKey::Up, WKey::Up, WKey::Down, WKey::Up});
                    },
                    "92"},
+        UpDownCase{"AHeldArrowRepeatsAfterHalfASecondTenTimesASecond", 90,
+                   [](auto& b, auto& s) { HoldUpArrow(s, b, 950); }, "96"},
+        UpDownCase{"ABriefPressStepsOnce", 90, [](auto& b, auto& s) { HoldUpArrow(s, b, 450); },
+                   "91"},
         UpDownCase{"ArrowKeysDoNothingWithTheFocusElsewhere", 90,
                    [](auto& b, auto& s) { Keys(s, b, {WKey::Up}); }, "90"},
         UpDownCase{"AStepStartsFromWhatWasTypedIntoThePartner", 90,
