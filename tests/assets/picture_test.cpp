@@ -33,7 +33,9 @@ struct PictureForm : WDialog {
 struct PictureTest : ::testing::TestWithParam<std::tuple<std::string, int, int>> {};
 
 TEST_P(PictureTest, TheBoxTakesThePicturesSizeAndKeepsItsCorner) {
-    const auto [name, width, height] = GetParam();
+    const std::string name = std::get<0>(GetParam());
+    const int width = std::get<1>(GetParam());
+    const int height = std::get<2>(GetParam());
     HeadlessSystem system;
     RunInProgram(system, [&] {
         PictureForm form;
