@@ -61,14 +61,27 @@ void HeadlessSystem::MoveMouse(const WForm& form, int x, int y) {
 
 void HeadlessSystem::Click(const WForm& form, int x, int y, WMouseButton button) {
     MoveMouse(form, x, y);
+    PressButton(form, x, y, button);
+    ReleaseButton(form, x, y, button);
+}
+
+namespace {
+WInput ButtonInput(WInputKind kind, int x, int y, WMouseButton button) {
     WInput input;
+    input.kind = kind;
     input.x = x;
     input.y = y;
     input.button = button;
-    input.kind = WInputKind::ButtonDown;
-    events_.PostInput(form.GetHandle(), input);
-    input.kind = WInputKind::ButtonUp;
-    events_.PostInput(form.GetHandle(), input);
+    return input;
+}
+}  // namespace
+
+void HeadlessSystem::PressButton(const WForm& form, int x, int y, WMouseButton button) {
+    events_.PostInput(form.GetHandle(), ButtonInput(WInputKind::ButtonDown, x, y, button));
+}
+
+void HeadlessSystem::ReleaseButton(const WForm& form, int x, int y, WMouseButton button) {
+    events_.PostInput(form.GetHandle(), ButtonInput(WInputKind::ButtonUp, x, y, button));
 }
 
 void HeadlessSystem::PressKey(const WForm& form, WKey key, unsigned modifiers) {

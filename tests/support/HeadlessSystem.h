@@ -36,6 +36,9 @@ class HeadlessSystem final : public WSystem {
     // Input as a player makes it, through the same path as real input.
     void MoveMouse(const WForm& form, int x, int y);
     void Click(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
+    // The two halves of a click, for a button held down or dragged.
+    void PressButton(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
+    void ReleaseButton(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
     void PressKey(const WForm& form, WKey key, unsigned modifiers = 0);
     void Type(const WForm& form, const std::string& utf8);
     void PressCloseBox(const WForm& form);

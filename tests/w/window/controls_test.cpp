@@ -69,18 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"APressReleasedElsewhereIsNoClick",
                                [](auto& b, auto& s) {
                                    const WPoint p = Centre(b.start);
-                                   WInput down;
-                                   down.kind = WInputKind::ButtonDown;
-                                   down.button = WMouseButton::Left;
-                                   down.x = p.x;
-                                   down.y = p.y;
-                                   s.Script().PostInput(b.GetHandle(), down);
+                                   s.PressButton(b, p.x, p.y);
                                    s.MoveMouse(b, 1, 1);
-                                   WInput up = down;
-                                   up.kind = WInputKind::ButtonUp;
-                                   up.x = 1;
-                                   up.y = 1;
-                                   s.Script().PostInput(b.GetHandle(), up);
+                                   s.ReleaseButton(b, 1, 1);
                                },
                                0, 0, 0},
                     ButtonCase{"ADisabledButtonIgnoresEverything",
@@ -96,12 +87,7 @@ TEST(ButtonLookTest, APushedButtonLooksPushedWhileHeldAndReleasedAfter) {
     OnBench(
         [](ControlBench& b, HeadlessSystem& s) {
             const WPoint p = Centre(b.start);
-            WInput down;
-            down.kind = WInputKind::ButtonDown;
-            down.button = WMouseButton::Left;
-            down.x = p.x;
-            down.y = p.y;
-            s.Script().PostInput(b.GetHandle(), down);
+            s.PressButton(b, p.x, p.y);
         },
         [](ControlBench& b) {
             EXPECT_TRUE(b.start.GetHighlighted());
@@ -190,16 +176,10 @@ void ClickArrow(HeadlessSystem& s, ControlBench& b, bool up) {
 // Presses the upper arrow and lets it go `ms` later on the virtual clock.
 void HoldUpArrow(HeadlessSystem& s, ControlBench& b, std::uint64_t ms) {
     const WRect r = b.arrows.GetRectangle();
-    WInput press;
-    press.kind = WInputKind::ButtonDown;
-    press.button = WMouseButton::Left;
-    press.x = r.x + r.w / 2;
-    press.y = r.y + 2;
-    s.Script().PostInput(b.GetHandle(), press);
-    WInput release = press;
-    release.kind = WInputKind::ButtonUp;
-    const WHandle handle = b.GetHandle();
-    s.Script().After(ms, [&s, handle, release] { s.Script().PostInput(handle, release); });
+    const int x = r.x + r.w / 2;
+    const int y = r.y + 2;
+    s.PressButton(b, x, y);
+    s.Script().After(ms, [&s, &b, x, y] { s.ReleaseButton(b, x, y); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,17 +241,10 @@ void Drag(HeadlessSystem& s, ControlBench& b, std::vector<int> dx) {
     const WRect thumb = b.speed.ThumbRectangle();
     const int x = thumb.x + thumb.w / 2;
     const int y = thumb.y + thumb.h / 2;
-    WInput in;
-    in.kind = WInputKind::ButtonDown;
-    in.button = WMouseButton::Left;
-    in.x = x;
-    in.y = y;
-    s.Script().PostInput(b.GetHandle(), in);
+    s.PressButton(b, x, y);
     for (int d : dx)
         s.MoveMouse(b, x + d, y + 30);
-    in.kind = WInputKind::ButtonUp;
-    in.x = x + dx.back();
-    s.Script().PostInput(b.GetHandle(), in);
+    s.ReleaseButton(b, x + dx.back(), y);
 }
 
 INSTANTIATE_TEST_SUITE_P(

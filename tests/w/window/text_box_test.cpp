@@ -85,17 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"DraggingAcrossTheTextSelectsIt",
                                   [](auto& b, auto& s) {
                                       const WRect r = b.time.GetRectangle();
-                                      WInput input;
-                                      input.kind = WInputKind::ButtonDown;
-                                      input.button = WMouseButton::Left;
-                                      input.x = r.x + 2;
-                                      input.y = r.y + r.h / 2;
-                                      s.Script().PostInput(b.GetHandle(), input);
-                                      input.kind = WInputKind::MouseMove;
-                                      input.x = r.Right() - 2;
-                                      s.Script().PostInput(b.GetHandle(), input);
-                                      input.kind = WInputKind::ButtonUp;
-                                      s.Script().PostInput(b.GetHandle(), input);
+                                      const int y = r.y + r.h / 2;
+                                      s.PressButton(b, r.x + 2, y);
+                                      s.MoveMouse(b, r.Right() - 2, y);
+                                      s.ReleaseButton(b, r.Right() - 2, y);
                                   },
                                   "90", "90"}),
     [](const testing::TestParamInfo<SelectionCase>& param) {
