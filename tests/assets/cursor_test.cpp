@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "w/media/WCursorImage.h"
+#include "w/media/WCursorPixels.h"
 #include "w/media/WModule.h"
 #include "w/media/WResourceType.h"
-#include "w/window/WCursorPixels.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "w/platform/sdl/WSdlCursor.h"
 
 #include "w/media/WCursorImage.h"
-#include "w/window/WCursorPixels.h"
+#include "w/media/WCursorPixels.h"
 
 std::unique_ptr<WSdlCursor> WSdlCursor::Create(const WCursorImage& image) {
     std::vector<std::uint32_t> pixels = WCursorToArgb(image);

@@ -1,6 +1,6 @@
 #include "w/platform/sdl/WSdlFonts.h"
 
-#include "w/window/WTrueTypeMetrics.h"
+#include "w/media/WTrueTypeMetrics.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "w/window/WTrueTypeMetrics.h"
+#include "w/media/WTrueTypeMetrics.h"
 
 namespace {
 std::uint32_t Read(const unsigned char* p, int bytes) {

@@ -1,4 +1,4 @@
-#include "w/window/WCursorPixels.h"
+#include "w/media/WCursorPixels.h"
 
 #include "w/media/WCursorImage.h"
 
