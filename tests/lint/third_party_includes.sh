@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Only w/platform/sdl includes SDL, SDL_ttf or FreeType headers; only w/media includes
+# libjpeg. The build gives those libraries' include directories to their parts alone, but
+# the system include path finds <SDL2/SDL.h> and <jpeglib.h> from anywhere, so the rule
+# is checked here in every spelling. Exits 1 and names each offending line.
+# Usage: third_party_includes.sh DIR   (the C and C++ files under DIR that git does not ignore)
+set -euo pipefail
+cd "$1"
+
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+sdl="${include}([<\"]([^>\"]*/)?(SDL[^/>\"]*|begin_code|close_code|ft2build)\.h[>\"]|[<\"](SDL2|freetype2?)/|FT_[A-Z0-9_]+_H)"
+jpeg="${include}[<\"]([^>\"]*/)?(jpeglib|jerror|jconfig|jmorecfg|turbojpeg)\.h[>\"]"
+
+# The lint's own planted faults are checked by their own test, not as part of the tree.
+files=$(git ls-files --cached --others --exclude-standard -- \
+    '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' '*.inc' ':!:tests/lint/fixtures')
+if [ -z "$files" ]; then
+    echo "third_party_includes.sh: no C or C++ files under $1" >&2
+    exit 2
+fi
+
+found=0
+while IFS= read -r file; do
+    case $file in
+    w/platform/sdl/*) ;;
+    *) if grep -nHE "$sdl" "$file"; then found=1; fi ;;
+    esac
+    case $file in
+    w/media/*) ;;
+    *) if grep -nHE "$jpeg" "$file"; then found=1; fi ;;
+    esac
+done <<<"$files"
+
+if [ "$found" -ne 0 ]; then
+    echo "SDL, SDL_ttf and FreeType belong to w/platform/sdl, libjpeg to w/media"
+    exit 1
+fi
+echo "third-party headers only where they belong"
