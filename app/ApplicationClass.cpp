@@ -11,7 +11,7 @@ ApplicationClass::ApplicationClass() {
 }
 
 bool ApplicationClass::ApplicationClass_Start(WObject*, WApplicationEventData* data) {
-    CreateMainForm();
+    CreateMainForm(*this);
     if (!mainForm) {
         data->resultCode = -1;
         data->abort = true;
@@ -25,7 +25,6 @@ bool ApplicationClass::ApplicationClass_Run(WObject*, WApplicationEventData* dat
 }
 
 bool ApplicationClass::ApplicationClass_End(WObject*, WApplicationEventData*) {
-    DestroyMainForm();
-    mainForm = nullptr;
+    DestroyMainForm(*this);
     return true;
 }

@@ -3,24 +3,28 @@
 #include <new>
 
 #include "settings/Form1.h"
+#include "w/app/WExeApplication.h"
 
 Form1* mainForm = nullptr;
 
-bool IsMainWindow(const WForm* window) {
-    return mainForm && window == static_cast<const WForm*>(mainForm);
-}
-
-Form1* CreateMainForm() {
-    Form1* form = new (std::nothrow) Form1();
+namespace {
+void SetMainForm(WExeApplication& application, Form1* form) {
     mainForm = form;
+    application.SetMainWindow(form);
+}
+}  // namespace
+
+Form1* CreateMainForm(WExeApplication& application) {
+    Form1* form = new (std::nothrow) Form1();
+    SetMainForm(application, form);
     if (form && form->Create(nullptr))
         return form;
     delete form;
-    mainForm = nullptr;
+    SetMainForm(application, nullptr);
     return nullptr;
 }
 
-void DestroyMainForm() {
+void DestroyMainForm(WExeApplication& application) {
     delete mainForm;
-    mainForm = nullptr;
+    SetMainForm(application, nullptr);
 }

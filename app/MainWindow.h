@@ -1,14 +1,12 @@
 #pragma once
 
 class Form1;
-class WForm;
+class WExeApplication;
 
 // The main-window reference: the start window object, null whenever none exists. It is
-// set before the window is created, so the window's own create code already sees it.
+// set before the window is created, so the window's own create code already sees it,
+// and handed to the application, whose main window it is.
 extern Form1* mainForm;
 
-// Whether `window` is the main window: only closing that one ends the program.
-bool IsMainWindow(const WForm* window);
-
-Form1* CreateMainForm();
-void DestroyMainForm();
+Form1* CreateMainForm(WExeApplication& application);
+void DestroyMainForm(WExeApplication& application);

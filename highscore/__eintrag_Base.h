@@ -1,6 +1,7 @@
 #pragma once
 
 #include "w/window/WDialog.h"
+#include "w/window/WGeneratedForm.h"
 
 class WCommandButton;
 class WLabel;
@@ -10,12 +11,12 @@ class WTextBox;
 // "ID_eintrag", ends the dialog when it is closed and tears down what it built.
 class __eintrag_Base : public WDialog {
   public:
-    __eintrag_Base();
-    ~__eintrag_Base() override;
+    __eintrag_Base() = default;
+    ~__eintrag_Base() override = default;
 
     // Runs the dialog modally over `parent` until it has ended.
-    bool Create(WForm* parent);
-    virtual bool SetTabOrder();
+    bool Create(WForm* parent) { return LoadWindow(parent, "ID_eintrag"); }
+    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
 
   protected:
     // The form's handler of the "&Ok" button.
@@ -26,7 +27,6 @@ class __eintrag_Base : public WDialog {
     WCommandButton* cb_1 = nullptr;
 
   private:
-    bool __eintrag_Base_Create(WObject* source, WEventData* data);
-    bool __eintrag_Base_Close(WObject* source, WEventData* data);
-    bool __eintrag_Base_Destroy(WObject* source, WEventData* data);
+    static const WFormDescription<__eintrag_Base>& Description();
+    WGeneratedForm<__eintrag_Base> generated_{*this, Description()};
 };

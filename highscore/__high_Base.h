@@ -1,6 +1,7 @@
 #pragma once
 
 #include "w/window/WDialog.h"
+#include "w/window/WGeneratedForm.h"
 
 class WFrame;
 class WLabel;
@@ -9,12 +10,12 @@ class WLabel;
 // ends the dialog when it is closed and tears down what it built.
 class __high_Base : public WDialog {
   public:
-    __high_Base();
-    ~__high_Base() override;
+    __high_Base() = default;
+    ~__high_Base() override = default;
 
     // Runs the dialog modally over `parent` until it has ended.
-    bool Create(WForm* parent);
-    virtual bool SetTabOrder();
+    bool Create(WForm* parent) { return LoadWindow(parent, "ID_high"); }
+    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
 
   protected:
     // The form's own code at the end of the create event.
@@ -42,7 +43,6 @@ class __high_Base : public WDialog {
     WLabel* label_18 = nullptr;
 
   private:
-    bool __high_Base_Create(WObject* source, WEventData* data);
-    bool __high_Base_Close(WObject* source, WEventData* data);
-    bool __high_Base_Destroy(WObject* source, WEventData* data);
+    static const WFormDescription<__high_Base>& Description();
+    WGeneratedForm<__high_Base> generated_{*this, Description()};
 };

@@ -1,12 +1,22 @@
 #include "w/app/WExeApplication.h"
 
+namespace {
+thread_local WExeApplication* currentApplication = nullptr;
+}  // namespace
+
 WExeApplication::~WExeApplication() = default;
+
+bool WIsMainWindow(const WForm* window) {
+    return currentApplication && currentApplication->IsMainWindow(window);
+}
 
 int WExeApplication::Run(HINSTANCE instance, HINSTANCE, const char*, int) {
     if (!instance)
         return -1;
     WSystem* const previousSystem = WSystem::Current();
     WSystem::SetCurrent(instance);
+    WExeApplication* const previousApplication = currentApplication;
+    currentApplication = this;
     queue_ = std::make_unique<WMessageQueue>(instance->Clock(), instance->Events());
 
     WApplicationEventData data;
@@ -16,6 +26,7 @@ int WExeApplication::Run(HINSTANCE instance, HINSTANCE, const char*, int) {
     EndEvent.Fire(this, &data);
 
     queue_.reset();
+    currentApplication = previousApplication;
     WSystem::SetCurrent(previousSystem);
     return data.resultCode;
 }

@@ -6,6 +6,8 @@
 #include "w/app/WSystem.h"
 #include "w/core/WEvent.h"
 
+class WForm;
+
 // The record the run operation hands to each of its three events.
 class WApplicationEventData : public WEventData {
   public:
@@ -25,13 +27,24 @@ class WExeApplication : public WObject {
     // The main message loop: runs until the quit message and returns its exit code.
     int ProcessMessages();
 
+    // The window whose closing ends the program; null while there is none. The program
+    // names it, before the window is created, so that its own create code sees it.
+    void SetMainWindow(const WForm* window) { mainWindow_ = window; }
+    bool IsMainWindow(const WForm* window) const {
+        return window != nullptr && window == mainWindow_;
+    }
     WEvent<WApplicationEventData> StartEvent;
     WEvent<WApplicationEventData> RunEvent;
     WEvent<WApplicationEventData> EndEvent;
 
   private:
     std::unique_ptr<WMessageQueue> queue_;
+    const WForm* mainWindow_ = nullptr;
 };
+
+// Whether `window` is the main window of the application whose Run is on this thread's
+// stack; false outside Run.
+bool WIsMainWindow(const WForm* window);
 
 // Posts the quit message: the main loop ends with exitCode once it reaches it.
 void WPostQuitMessage(int exitCode);

@@ -1,0 +1,240 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "w/core/WEvent.h"
+#include "w/window/WControl.h"
+
+// The rows a generated base describes its window with. WGeneratedForm.h walks them and
+// tells how to write them.
+
+namespace wtable {
+template <class Form, class T>
+Form FormOf(T* Form::*);
+template <class Form, class T>
+T TypeOf(T* Form::*);
+template <class Form, class Data>
+Form HandlerFormOf(bool (Form::*)(WObject*, Data*));
+}  // namespace wtable
+
+// The base that declares member pointer `Member`, and the class `Member` points to.
+template <auto Member>
+using WFormOf = decltype(wtable::FormOf(Member));
+template <auto Member>
+using WMemberTypeOf = decltype(wtable::TypeOf(Member));
+
+// The control a member holds, for settings that name another control of the form.
+template <auto Member>
+WControl* WControlOf(WFormOf<Member>& form) {
+    return form.*Member;
+}
+
+enum class WButtonRole : unsigned char { None, Default, Cancel };
+
+struct WRange {
+    int low = 0;
+    int high = 0;
+};
+
+// The settings of one control, applied in this order after it is bound. A setting
+// belongs to the classes that have its operation; giving it to another class does not
+// compile. Designated initializers must follow this order.
+template <class Form>
+struct WPartSettings {
+    std::string_view font = {};             // a font description; empty keeps the form's font
+    int foreColor = 0;                      // a library colour number; 0 keeps the default
+    bool autoSize = false;                  // sized to its content
+    std::string_view toolTip = {};          // Windows-1252 bytes; empty: none
+    bool checked = false;                   // WCheckBox
+    WButtonRole role = WButtonRole::None;   // WCommandButton: the form's Enter or Escape
+    bool released = false;                  // WCommandButton: drawn not highlighted
+    int limit = 0;                          // WTextBox: most characters; 0 no limit
+    WControl* (*partner)(Form&) = nullptr;  // WUpDown: WControlOf<&Base::box>
+    std::optional<WRange> range = {};       // WUpDown, WSlider
+    std::optional<int> position = {};       // WUpDown, WSlider
+    std::optional<int> pageSize = {};       // WSlider
+    std::optional<int> tickFrequency = {};  // WSlider
+    void (*setup)(Form&) = nullptr;         // anything rarer, last before the name
+};
+
+// One member of a generated base: a control bound to a template item, or a timer or
+// window object bound to none.
+template <class Form>
+struct WFormPart {
+    void (*make)(Form&);
+    void (*remove)(Form&);  // deletes, and leaves the pointer for `clear`
+    void (*clear)(Form&);
+    WControl* (*control)(Form&);  // null for a timer or a window object
+    void (*apply)(Form&, const WPartSettings<Form>&);
+    int item = 0;
+    std::string_view name = {};
+    WPartSettings<Form> settings = {};
+};
+
+// One handler of the form attached to an event of a member or of the window itself.
+template <class Form>
+struct WFormWire {
+    void (*attach)(Form&);
+    void (*detach)(Form&);
+    // The control whose CreateEvent this wires: the create handler raises it.
+    WWindow* (*created)(Form&) = nullptr;
+};
+
+namespace wtable {
+template <class Form, class T>
+void Apply(Form& f, T& c, const WPartSettings<Form>& s) {
+    if constexpr (std::derived_from<T, WControl>) {
+        if (!s.font.empty())
+            c.SetFont(s.font);
+        if (s.foreColor != 0)
+            c.SetForeColor(s.foreColor);
+        if (s.autoSize)
+            c.SetAutoSize(true);
+        if (!s.toolTip.empty())
+            c.SetToolTip(WString(s.toolTip));
+    }
+    if constexpr (requires { c.SetChecked(true); }) {
+        if (s.checked)
+            c.SetChecked(true);
+    }
+    if constexpr (requires { c.SetDefault(true); }) {
+        if (s.role == WButtonRole::Default)
+            c.SetDefault(true);
+        if (s.role == WButtonRole::Cancel)
+            c.GetForm()->SetCancelButton(&c);
+        if (s.released)
+            c.SetHighlighted(false);
+    }
+    if constexpr (requires { c.SetLimit(1); }) {
+        if (s.limit != 0)
+            c.SetLimit(s.limit);
+    }
+    if constexpr (requires { c.SetBuddy(nullptr); }) {
+        if (s.partner)
+            c.SetBuddy(s.partner(f));
+    }
+    if constexpr (requires { c.SetRange(0, 1); }) {
+        if (s.range)
+            c.SetRange(s.range->low, s.range->high);
+        if (s.position)
+            c.SetPosition(*s.position);
+    }
+    if constexpr (requires { c.SetPageSize(1); }) {
+        if (s.pageSize)
+            c.SetPageSize(*s.pageSize);
+        if (s.tickFrequency)
+            c.SetTickFrequency(*s.tickFrequency);
+    }
+}
+
+// Fails the build when a row gives a setting that its class does not have.
+template <class T, class Form>
+consteval void Check(int item, std::string_view name, const WPartSettings<Form>& s) {
+    if (std::derived_from<T, WControl> != (item != 0 && !name.empty()))
+        throw "a control has a template item and a name; a timer or window object neither";
+    if (!std::derived_from<T, WControl> &&
+        (!s.font.empty() || s.foreColor != 0 || s.autoSize || !s.toolTip.empty()))
+        throw "font, colour, auto-size and tooltip are settings of controls";
+    if (s.checked && !requires(T & c) { c.SetChecked(true); })
+        throw "checked is a setting of check boxes";
+    if ((s.role != WButtonRole::None || s.released) && !requires(T & c) { c.SetDefault(true); })
+        throw "default, cancel and released are settings of push buttons";
+    if (s.limit != 0 && !requires(T & c) { c.SetLimit(1); })
+        throw "limit is a setting of text boxes";
+    if (s.partner && !requires(T & c) { c.SetBuddy(nullptr); })
+        throw "partner is a setting of up-down controls";
+    if ((s.range || s.position) && !requires(T & c) { c.SetRange(0, 1); })
+        throw "range and position are settings of up-down controls and track bars";
+    if ((s.pageSize || s.tickFrequency) && !requires(T & c) { c.SetPageSize(1); })
+        throw "page size and tick frequency are settings of track bars";
+}
+
+template <auto Member>
+struct PartOps {
+    using Form = WFormOf<Member>;
+    using T = WMemberTypeOf<Member>;
+    static void Make(Form& f) { f.*Member = new T(); }
+    static void Remove(Form& f) { delete (f.*Member); }
+    static void Clear(Form& f) { f.*Member = nullptr; }
+    static WControl* Control(Form& f) {
+        if constexpr (std::derived_from<T, WControl>)
+            return f.*Member;
+        else
+            return nullptr;
+    }
+    static void ApplyTo(Form& f, const WPartSettings<Form>& s) {
+        if (f.*Member)
+            Apply(f, *(f.*Member), s);
+    }
+};
+}  // namespace wtable
+
+// A control bound to template item `item`, with its internal name and its settings.
+template <auto Member>
+consteval WFormPart<WFormOf<Member>> WPart(int item, std::string_view name,
+                                           WPartSettings<WFormOf<Member>> settings = {}) {
+    using Ops = wtable::PartOps<Member>;
+    wtable::Check<WMemberTypeOf<Member>>(item, name, settings);
+    return {&Ops::Make,    &Ops::Remove, &Ops::Clear, &Ops::Control,
+            &Ops::ApplyTo, item,         name,        settings};
+}
+
+// A timer or a window object: made and deleted with the controls, bound to nothing.
+template <auto Member>
+consteval WFormPart<WFormOf<Member>> WPart(WPartSettings<WFormOf<Member>> settings = {}) {
+    return WPart<Member>(0, {}, settings);
+}
+
+// Handler of the form on `Event` of the control, timer or object that `Member` holds:
+// WWire<&B::cb_1, &WWindow::ClickEvent, &B::cb_1_Click>().
+template <auto Member, auto Event, auto Handler>
+consteval WFormWire<WFormOf<Member>> WWire() {
+    using Form = WFormOf<Member>;
+    static_assert(std::is_same_v<decltype(wtable::HandlerFormOf(Handler)), Form>,
+                  "the handler is a member function of the base, virtual for the form");
+    struct Ops {
+        static void Attach(Form& f) {
+            if (f.*Member)
+                ((f.*Member)->*Event).Attach(&f, Handler);
+        }
+        static void Detach(Form& f) {
+            if (f.*Member)
+                ((f.*Member)->*Event).Detach(&f, Handler);
+        }
+        static WWindow* Created(Form& f) { return f.*Member; }
+    };
+    if constexpr (std::is_same_v<decltype(Event), decltype(&WWindow::CreateEvent)>) {
+        if (Event == &WWindow::CreateEvent)
+            return {&Ops::Attach, &Ops::Detach, &Ops::Created};
+    }
+    return {&Ops::Attach, &Ops::Detach, nullptr};
+}
+
+// Handler of the form on `Event` of the window itself:
+// WWireForm<&WWindow::RightButtonUpEvent, &B::Spiel_RightButtonUp>().
+template <auto Event, auto Handler>
+consteval auto WWireForm() {
+    using Form = decltype(wtable::HandlerFormOf(Handler));
+    struct Ops {
+        static void Attach(Form& f) { (f.*Event).Attach(&f, Handler); }
+        static void Detach(Form& f) { (f.*Event).Detach(&f, Handler); }
+    };
+    return WFormWire<Form>{&Ops::Attach, &Ops::Detach, nullptr};
+}
+
+// The whole of a generated base: its window and its members.
+template <class Form>
+struct WFormDescription {
+    std::string_view name = {};                   // the window's internal name
+    std::span<const WFormPart<Form>> parts = {};  // in member order
+    std::span<const WFormWire<Form>> wires = {};
+    bool (Form::*create)() = nullptr;  // the form's own create code
+    bool showsItself = false;          // the own create code makes the window visible
+    bool icon = true;                  // the program's icon, resource 100
+    int backColor = 0;                 // colour numbers of the window; 0 keeps the default
+    int foreColor = 0;
+};
