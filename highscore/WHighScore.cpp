@@ -154,6 +154,25 @@ void WHighScore::InsertName(int place, const WString& name) {
     InsertAt(names, IndexOf(place), name);
 }
 
+int WHighScore::FindPlace(int score) {
+    if (GetScoreValue(GetScoreText(kPlaces)) >= score)
+        return 0;
+    for (int place = 1; place <= kPlaces; ++place) {
+        if (GetScoreValue(GetScoreText(place)) < score)
+            return place;
+    }
+    return 0;
+}
+
+int WHighScore::EnterScore(int score, const WString& name) {
+    const int place = FindPlace(score);
+    if (place != 0) {
+        InsertScore(place, WString::Format("%i", score));
+        InsertName(place, name);
+    }
+    return place;
+}
+
 int WHighScore::GetScoreValue(const WString& scoreText) {
     return ReadInteger(scoreText.View());
 }

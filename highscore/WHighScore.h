@@ -30,6 +30,13 @@ class WHighScore : public WObject {
     void InsertScore(int place, const WString& number);
     void InsertName(int place, const WString& name);
 
+    // The end of a game: a score enters when it beats place 9, at the first place whose
+    // score value is lower, so that it goes below the entries it ties with. FindPlace
+    // gives that place, 0 when it does not enter; EnterScore inserts the score and the
+    // name there with InsertScore and InsertName, and gives the place (0: unchanged).
+    int FindPlace(int score);
+    int EnterScore(int score, const WString& name);
+
     // The integer with which a score text begins, 0 when it begins with no number.
     static int GetScoreValue(const WString& scoreText);
 

@@ -7,21 +7,6 @@
 #include "tests/w/core/WStringPrinter.h"
 
 namespace {
-// Enters score as the end of a game does; returns the place it entered at, 0 if none.
-int EnterScore(WHighScore& table, int score, const WString& name) {
-    if (WHighScore::GetScoreValue(table.GetScoreText(9)) >= score) {
-        return 0;
-    }
-    for (int p = 1; p <= WHighScore::kPlaces; ++p) {
-        if (WHighScore::GetScoreValue(table.GetScoreText(p)) < score) {
-            table.InsertScore(p, WString::Format("%i", score));
-            table.InsertName(p, name);
-            return p;
-        }
-    }
-    return 0;
-}
-
 // The table after an entry at place: the places below move down, the last falls out.
 hsc::Table WithEntry(hsc::Table table, int place, const hsc::Place& entry) {
     for (std::size_t i = table.size() - 1; i > static_cast<std::size_t>(place - 1); --i) {
@@ -58,7 +43,8 @@ TEST(WHighScore, EntryRuleOnTheDefaultTable) {
         SCOPED_TRACE(c.score);
         WHighScore table;
         table.SetDefaults();
-        EXPECT_EQ(EnterScore(table, c.score, "neu"), c.place);
+        EXPECT_EQ(table.FindPlace(c.score), c.place);
+        EXPECT_EQ(table.EnterScore(c.score, "neu"), c.place);
         const hsc::Table expected =
             c.place == 0
                 ? hsc::kDefaults
@@ -70,13 +56,13 @@ TEST(WHighScore, EntryRuleOnTheDefaultTable) {
 TEST(WHighScore, AnEntryPushesTheLastPlaceOut) {
     WHighScore table;
     table.SetDefaults();
-    ASSERT_EQ(EnterScore(table, 61, "neu"), 9);
+    ASSERT_EQ(table.EnterScore(61, "neu"), 9);
     for (int p = 1; p <= 9; ++p) {
         EXPECT_EQ(table.GetNameLine(p).FindNoCase("flinke feder"), WString::npos);
     }
     EXPECT_EQ(table.GetScoreText(9), WString("61 punkte "));
 
-    ASSERT_EQ(EnterScore(table, 100, "zweiter"), 2);
+    ASSERT_EQ(table.EnterScore(100, "zweiter"), 2);
     EXPECT_EQ(table.GetNameLine(1), WString("||| glumm optimuffke |||"));
     EXPECT_EQ(table.GetScoreText(2), WString("100 punkte "));
     EXPECT_EQ(table.GetNameLine(3), WString("||| tilla wumm |||"));
@@ -86,25 +72,37 @@ TEST(WHighScore, AnEntryPushesTheLastPlaceOut) {
 TEST(WHighScore, ScoresTieBelowTheOlderEntries) {
     WHighScore table;
     table.SetDefaults();
-    ASSERT_EQ(EnterScore(table, 100, "a"), 2);
-    ASSERT_EQ(EnterScore(table, 100, "b"), 3);
+    ASSERT_EQ(table.EnterScore(100, "a"), 2);
+    ASSERT_EQ(table.EnterScore(100, "b"), 3);
     EXPECT_EQ(table.GetNameLine(2), WString("||| a |||"));
     EXPECT_EQ(table.GetNameLine(3), WString("||| b |||"));
 }
 
 TEST(WHighScore, NothingEntersAtZeroWhenPlaceNineIsWorthZero) {
     WHighScore table;  // every place empty, worth 0
-    EXPECT_EQ(EnterScore(table, 0, "null"), 0);
-    EXPECT_EQ(EnterScore(table, -5, "minus"), 0);
-    EXPECT_EQ(EnterScore(table, 1, "eins"), 1);
-    EXPECT_EQ(EnterScore(table, 0, "null"), 0);
-    EXPECT_EQ(EnterScore(table, 1, "noch eins"), 2);
+    EXPECT_EQ(table.EnterScore(0, "null"), 0);
+    EXPECT_EQ(table.EnterScore(-5, "minus"), 0);
+    EXPECT_EQ(table.EnterScore(1, "eins"), 1);
+    EXPECT_EQ(table.EnterScore(0, "null"), 0);
+    EXPECT_EQ(table.EnterScore(1, "noch eins"), 2);
+}
+
+TEST(WHighScore, AnUnsortedTableIsSearchedAsItStands) {
+    // Score values from place 1 down: 100, 90, 5, 80, 70, 60, 50, 40, 10.
+    WHighScore table;
+    for (const int value : {10, 40, 50, 60, 70, 80, 5, 90, 100}) {
+        table.InsertScore(1, WString::Format("%i", value));
+        table.InsertName(1, "alt");
+    }
+    EXPECT_EQ(table.FindPlace(8), 0) << "place 9 decides, though place 3 is worth less";
+    EXPECT_EQ(table.FindPlace(20), 3);
+    EXPECT_EQ(table.FindPlace(95), 2);
 }
 
 TEST(WHighScore, AnEmptyNameIsStoredAsTyped) {
     WHighScore table;
     table.SetDefaults();
-    ASSERT_EQ(EnterScore(table, 150, ""), 1);
+    ASSERT_EQ(table.EnterScore(150, ""), 1);
     EXPECT_EQ(table.GetNameLine(1), WString("|||  |||"));
     EXPECT_EQ(table.GetScoreText(1), WString("150 punkte "));
 }
