@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "w/core/WFilePath.h"
+#include "highscore/HighScoreLocation.h"
 #include "w/core/WIntegerText.h"
 #include "w/system/WAtomicFile.h"
-#include "w/system/WExecutable.h"
 
 namespace {
 struct Default {
@@ -40,19 +39,6 @@ void InsertAt(WArray<WString>& column, std::size_t index, const WString& value) 
         column[i] = column[i - 1];
     }
     column[index] = value;
-}
-
-// Empty when the system does not name the executable: the working directory must never
-// stand in for its directory.
-WString FileBesideExecutable() {
-    const WString executable = GetExecutablePath();
-    if (executable.IsEmpty()) {
-        return {};
-    }
-    WFilePath path(executable);
-    path.SetFileName("kobalwig");
-    path.SetExtension(".hsc");
-    return path.GetFullPath();
 }
 
 struct FileCloser {
@@ -88,7 +74,7 @@ void WHighScore::SetDefaults() {
 }
 
 void WHighScore::LoadFromFile() {
-    const WString path = FileBesideExecutable();
+    const WString path = HighScoreFilePath(HighScoreUse::Load);
     if (!path.IsEmpty()) {
         LoadFromFile(path);
     }
@@ -117,7 +103,7 @@ void WHighScore::LoadFromFile(const WString& path) {
 }
 
 void WHighScore::SaveToFile() {
-    const WString path = FileBesideExecutable();
+    const WString path = HighScoreFilePath(HighScoreUse::Save);
     if (!path.IsEmpty()) {
         SaveToFile(path);
     }

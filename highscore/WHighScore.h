@@ -5,9 +5,9 @@
 #include "w/core/WString.h"
 
 // The nine best results, each a name and a score text such as "100 punkte", kept in
-// "kobalwig.hsc" beside the executable as 18 NUL-terminated byte strings: name and score
-// text of place 1, then of place 2, and so on. Places run from 1 (best) to 9; the table
-// does not sort itself.
+// "kobalwig.hsc" (HighScoreFilePath says where) as 18 NUL-terminated byte strings: name
+// and score text of place 1, then of place 2, and so on. Places run from 1 (best) to 9;
+// the table does not sort itself.
 class WHighScore : public WObject {
   public:
     static constexpr int kPlaces = 9;
