@@ -27,11 +27,23 @@ using WFormOf = decltype(wtable::FormOf(Member));
 template <auto Member>
 using WMemberTypeOf = decltype(wtable::TypeOf(Member));
 
-// The control a member holds, for settings that name another control of the form.
+namespace wtable {
 template <auto Member>
-WControl* WControlOf(WFormOf<Member>& form) {
+WControl* ControlOf(WFormOf<Member>& form) {
     return form.*Member;
 }
+}  // namespace wtable
+
+// Another control of the form, named in a setting (an up-down's partner box). It says
+// whether it was given in a flag, since a build with the sanitizers cannot compare the
+// function with null at compile time.
+template <class Form>
+struct WControlRef {
+    WControl* (*get)(Form&) = nullptr;
+    bool given = false;
+};
+template <auto Member>
+inline constexpr WControlRef<WFormOf<Member>> WControlOf{&wtable::ControlOf<Member>, true};
 
 enum class WButtonRole : unsigned char { None, Default, Cancel };
 
@@ -53,7 +65,7 @@ struct WPartSettings {
     WButtonRole role = WButtonRole::None;   // WCommandButton: the form's Enter or Escape
     bool released = false;                  // WCommandButton: drawn not highlighted
     int limit = 0;                          // WTextBox: most characters; 0 no limit
-    WControl* (*partner)(Form&) = nullptr;  // WUpDown: WControlOf<&Base::box>
+    WControlRef<Form> partner = {};         // WUpDown: WControlOf<&Base::box>
     std::optional<WRange> range = {};       // WUpDown, WSlider
     std::optional<int> position = {};       // WUpDown, WSlider
     std::optional<int> pageSize = {};       // WSlider
@@ -114,8 +126,8 @@ void Apply(Form& f, T& c, const WPartSettings<Form>& s) {
             c.SetLimit(s.limit);
     }
     if constexpr (requires { c.SetBuddy(nullptr); }) {
-        if (s.partner)
-            c.SetBuddy(s.partner(f));
+        if (s.partner.given)
+            c.SetBuddy(s.partner.get(f));
     }
     if constexpr (requires { c.SetRange(0, 1); }) {
         if (s.range)
@@ -145,7 +157,7 @@ consteval void Check(int item, std::string_view name, const WPartSettings<Form>&
         throw "default, cancel and released are settings of push buttons";
     if (s.limit != 0 && !requires(T & c) { c.SetLimit(1); })
         throw "limit is a setting of text boxes";
-    if (s.partner && !requires(T & c) { c.SetBuddy(nullptr); })
+    if (s.partner.given && !requires(T & c) { c.SetBuddy(nullptr); })
         throw "partner is a setting of up-down controls";
     if ((s.range || s.position) && !requires(T & c) { c.SetRange(0, 1); })
         throw "range and position are settings of up-down controls and track bars";
@@ -205,11 +217,10 @@ consteval WFormWire<WFormOf<Member>> WWire() {
             if (f.*Member)
                 ((f.*Member)->*Event).Detach(&f, Handler);
         }
-        static WWindow* Created(Form& f) { return f.*Member; }
     };
     if constexpr (std::is_same_v<decltype(Event), decltype(&WWindow::CreateEvent)>) {
         if (Event == &WWindow::CreateEvent)
-            return {&Ops::Attach, &Ops::Detach, &Ops::Created};
+            return {&Ops::Attach, &Ops::Detach, [](Form& f) -> WWindow* { return f.*Member; }};
     }
     return {&Ops::Attach, &Ops::Detach, nullptr};
 }

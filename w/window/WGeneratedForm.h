@@ -8,74 +8,98 @@
 #include "w/window/WDialog.h"
 #include "w/window/WFormTable.h"
 
-// What every generated base does, once: it describes its window in one table and keeps
-// a WGeneratedForm, which registers the create, close and destroy handlers and walks
-// the table.
+// What every generated base does, written once. A base describes its window in one
+// table and keeps a WGeneratedForm member, which registers the create, close and
+// destroy handlers on the window and walks the table.
 //
-// Writing a base (here `__Foo_Base` of the form `Foo`, template "ID_Foo"):
+// 1. The header. Members stay the named raw pointers, null while no window exists.
+//    Handlers of the form class are declared here as virtuals, with the data type of
+//    their event (WMouseEventData for mouse events, WEventData for the others), and
+//    overridden by the form class:
 //
-//   class __Foo_Base : public WDialog {           // WModelessDialog for the start window
+//   class __Foo_Base : public WDialog {  // WModelessDialog for the start window
 //     public:
 //       bool Create(WForm* parent) { return LoadWindow(parent, "ID_Foo"); }
 //       virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
 //     protected:
-//       virtual bool Foo_Create() { return false; }            // the form's own create code
-//       virtual bool cb_1_Click(WObject*, WEventData*) = 0;    // handlers the form defines
-//       virtual bool pictb_1_LeftButtonDown(WObject*, WMouseEventData*) = 0;
-//       virtual bool timer_1_Timer(WObject*, WEventData*) = 0;
-//       WCommandButton* cb_1 = nullptr;                        // the Parts' members, in order
+//       virtual bool Foo_Create() { return false; }  // the form's own create code
+//       virtual bool Foo_RightButtonUp(WObject* source, WMouseEventData* data) = 0;
+//       virtual bool cb_1_Click(WObject* source, WEventData* data) = 0;
+//       virtual bool pictb_1_LeftButtonDown(WObject* source, WMouseEventData* data) = 0;
+//       virtual bool pictb_1_Create(WObject* source, WEventData* data) = 0;
+//       virtual bool timer_1_Timer(WObject* source, WEventData* data) = 0;
+//       WCommandButton* cb_1 = nullptr;  // in the order the form's members are given
 //       WTimer* timer_1 = nullptr;
-//       Bar* dlg_bar = nullptr;                                // a child window object
+//       WPictureBox* pictb_1 = nullptr;
+//       Bar* dlg_bar = nullptr;          // a child window object, forward declared
 //     private:
 //       static const WFormDescription<__Foo_Base>& Description();
-//       WGeneratedForm<__Foo_Base> generated_{*this, Description()};  // the last member
+//       // Last: its destructor destroys the window, whose destroy handler reads the members.
+//       WGeneratedForm<__Foo_Base> generated_{*this, Description()};
 //   };
 //
-// and in its .cpp, where the member classes are complete:
+// 2. The table, in the .cpp, which includes the member classes (Bar's header too). It is
+//    a static member function so that it may name the protected members:
 //
 //   const WFormDescription<__Foo_Base>& __Foo_Base::Description() {
 //       using B = __Foo_Base;
-//       static constexpr WFormPart<B> parts[] = {
-//           WPart<&B::cb_1>(101, "cb_1", {.font = "8.MS Sans Serif.Bold", .role =
-//                                         WButtonRole::Default}),
-//           WPart<&B::timer_1>(),                              // timers: no item, no name
-//           WPart<&B::dlg_bar>(),                              // so are window objects
+//       static constexpr WFormPart<B> parts[] = {  // one row per member, in member order
+//           WPart<&B::cb_1>(101, "cb_1", {.role = WButtonRole::Cancel, .released = true}),
+//           WPart<&B::timer_1>(),  // a timer: no item, no name, made and deleted only
+//           WPart<&B::pictb_1>(105, "pictb_1", {.toolTip = "Schie\xDF auf mich!"}),
+//           WPart<&B::dlg_bar>(),  // a window object: `new Bar()`, deleted on destroy
 //       };
-//       static constexpr WFormWire<B> wires[] = {
+//       static constexpr WFormWire<B> wires[] = {  // attached in this order
 //           WWire<&B::cb_1, &WWindow::ClickEvent, &B::cb_1_Click>(),
 //           WWire<&B::pictb_1, &WWindow::LeftButtonDownEvent, &B::pictb_1_LeftButtonDown>(),
+//           WWire<&B::pictb_1, &WWindow::CreateEvent, &B::pictb_1_Create>(),
 //           WWire<&B::timer_1, &WTimer::TimerEvent, &B::timer_1_Timer>(),
-//           WWireForm<&WWindow::RightButtonUpEvent, &B::Foo_RightButtonUp>(),  // the window's
+//           WWireForm<&WWindow::RightButtonUpEvent, &B::Foo_RightButtonUp>(),  // the window
 //       };
 //       static constexpr WFormDescription<B> form{
 //           .name = "Foo", .parts = parts, .wires = wires, .create = &B::Foo_Create};
 //       return form;
 //   }
 //
-// Parts, one row per member in member order. Settings (WPartSettings, in its field order):
-// font, foreColor (colour number), autoSize, toolTip (Windows-1252 bytes, "Schie\xDF"),
-// checked, role (Default: Enter presses it; Cancel: Escape does), released, limit,
-// partner (WControlOf<&B::textb_1> for an up-down), range (WRange{30, 120}), position,
-// pageSize, tickFrequency, and setup: a function `[](B& f) { f.label_1->SetText(...); }`
-// for anything the fields do not cover, run after them. A setting that the member's
-// class does not have fails the build, and so does a control without item or name.
+// A control's row: WPart<&B::member>(template item, "internal name", {settings}). The
+// settings are the fields of WPartSettings, written in its field order (designated
+// initializers), each left out when not needed:
+//   .font = "10.MS Sans Serif.Bold"   .foreColor = 6 (colour number)   .autoSize = true
+//   .toolTip = "Schie\xDF!" (Windows-1252 bytes)   .checked = true (check box)
+//   .role = WButtonRole::Default (Enter presses it) or ::Cancel (Escape does), .released
+//   = true (push button drawn not highlighted)   .limit = 15 (text box)
+//   .partner = WControlOf<&B::textb_1>, .range = WRange{30, 120}, .position = 90 (up-down;
+//   the partner is set first, so the position shows in it)
+//   .range, .position, .pageSize = 20, .tickFrequency = 1 (track bar)
+//   .setup = [](B& f) { f.pictb_3->SetBitmap(...); } for anything else; it runs after
+//   the fields, before the name.
+// A setting that the member's class has no operation for fails the build, as does a
+// control row without item and name or a timer row with them. Texts, styles and places
+// come from the template item.
 //
-// Wires: the handlers are virtual members of the base, declared with the event's data
-// type (WMouseEventData for the mouse events), and overridden by the form class. A wire
-// of a control's CreateEvent also makes the create handler raise that event, in wire
-// order, after the form's own create code.
+// Wires: WWire<&B::member, &Class::Event, &B::handler>() for an event of a control, a
+// timer or a window object (&WTimer::TimerEvent, &WSlider::ScrollEvent, ...), and
+// WWireForm<&WWindow::Event, &B::handler>() for one of the window itself. The handler
+// must be a member of the base with the event's data type, or the build fails. A wire
+// of a control's CreateEvent also makes the create handler raise that event, once per
+// wire, in wire order. Handlers the form attaches itself (as the start window does for
+// its own close handler) run before the generated ones: the newest runs first.
 //
-// Description: name (the window's internal name), parts, wires, create (the form's own
-// create code), showsItself (the own create code shows the window, as the start window
-// does), icon (false: no program icon), backColor and foreColor (colour numbers).
+// WFormDescription: .name (the window's internal name), .parts, .wires, .create (the
+// form's own create code; its result is the create handler's), .showsItself = true
+// (the own create code shows the window, as the start window's does), .icon = false (no
+// program icon), .backColor and .foreColor (colour numbers of the window; 0 keeps them).
 //
-// The create handler, in this order: centre over the owner; make every member; the icon,
-// the font "8.MS Sans Serif", the colours and the name of the window; bind every control;
-// each control's settings, then its name; attach the wires; SetTabOrder; the form's own
-// create code (its result is the handler's); raise the wired CreateEvents; show the
-// window. The close handler ends a dialog with 0, or destroys a modeless window, and
-// posts the quit message when the window is the application's main window. The destroy
-// handler detaches the wires, deletes the members in member order and nulls them.
+// The create handler, in this order: centre over the owner; make every member; the
+// window's icon, font "8.MS Sans Serif", colours and name; bind every control to its
+// item; per control its settings, then its name; attach the wires; SetTabOrder (the
+// controls front to back in member order; write it by hand for any other order); the
+// form's own create code; raise the wired CreateEvents; show the window. The close
+// handler ends a dialog with 0, or destroys a modeless window, and then posts the quit
+// message with 0 if the window is the application's main window; it returns true. The
+// destroy handler detaches the wires, deletes the members in member order, nulls them
+// and returns false.
+
 // The window's part of the create handler: icon, font, colours and internal name.
 void WSetUpGeneratedWindow(WForm& form, std::string_view name, bool icon, int backColor,
                            int foreColor);

@@ -46,22 +46,7 @@ class ControlBench : public WDialog {
     }
     bool Run() { return RunTemplate(nullptr, Template()); }
 
-  private:
-    static WDialogItem Item(int id, const char* kind, const char* text, std::uint32_t style,
-                            WRect at, std::uint32_t exStyle = 0) {
-        WDialogItem item;
-        item.id = id;
-        item.controlClass = kind;
-        item.text = text;
-        item.style = win32::WS_CHILD | win32::WS_VISIBLE | style;
-        item.exStyle = exStyle;
-        item.x = at.x;
-        item.y = at.y;
-        item.cx = at.w;
-        item.cy = at.h;
-        return item;
-    }
-
+    // The template in memory: items 1 to 8 hold the controls in member order.
     static WDialogTemplate Template() {
         using namespace win32;
         WDialogTemplate t;
@@ -82,6 +67,22 @@ class ControlBench : public WDialog {
             Item(8, "Static", "", SS_ICON | SS_NOTIFY, {70, 65, 60, 20}),
         };
         return t;
+    }
+
+  private:
+    static WDialogItem Item(int id, const char* kind, const char* text, std::uint32_t style,
+                            WRect at, std::uint32_t exStyle = 0) {
+        WDialogItem item;
+        item.id = id;
+        item.controlClass = kind;
+        item.text = text;
+        item.style = win32::WS_CHILD | win32::WS_VISIBLE | style;
+        item.exStyle = exStyle;
+        item.x = at.x;
+        item.y = at.y;
+        item.cx = at.w;
+        item.cy = at.h;
+        return item;
     }
 
     bool Built(WObject*, WEventData*) {
