@@ -4,19 +4,15 @@
 # program folder. Exits 1 and names each offending line.
 # Usage: folder_includes.sh DIR   (the C and C++ files under DIR that git does not ignore)
 set -euo pipefail
+# shellcheck source=source_files.sh
+source "$(dirname "$0")/source_files.sh"
 cd "$1"
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
 app="${include}app/"
 program="${include}(app|settings|highscore|game|assets)/"
 
-# The lint's own planted faults are checked by their own test, not as part of the tree.
-files=$(git ls-files --cached --others --exclude-standard -- \
-    '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' '*.inc' ':!:tests/lint/fixtures')
-if [ -z "$files" ]; then
-    echo "folder_includes.sh: no C or C++ files under $1" >&2
-    exit 2
-fi
+files=$(lint_source_files)
 
 found=0
 while IFS= read -r file; do

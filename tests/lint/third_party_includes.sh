@@ -5,19 +5,15 @@
 # is checked here in every spelling. Exits 1 and names each offending line.
 # Usage: third_party_includes.sh DIR   (the C and C++ files under DIR that git does not ignore)
 set -euo pipefail
+# shellcheck source=source_files.sh
+source "$(dirname "$0")/source_files.sh"
 cd "$1"
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
 sdl="${include}([<\"]([^>\"]*/)?(SDL[^/>\"]*|begin_code|close_code|ft2build)\.h[>\"]|[<\"](SDL2|freetype2?)/|FT_[A-Z0-9_]+_H)"
 jpeg="${include}[<\"]([^>\"]*/)?(jpeglib|jerror|jconfig|jmorecfg|turbojpeg)\.h[>\"]"
 
-# The lint's own planted faults are checked by their own test, not as part of the tree.
-files=$(git ls-files --cached --others --exclude-standard -- \
-    '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' '*.inc' ':!:tests/lint/fixtures')
-if [ -z "$files" ]; then
-    echo "third_party_includes.sh: no C or C++ files under $1" >&2
-    exit 2
-fi
+files=$(lint_source_files)
 
 found=0
 while IFS= read -r file; do
