@@ -21,6 +21,7 @@ start_xvfb() {
         if [ -s "$E2E_TMP/displayfd" ]; then break; fi
         sleep 0.05
     done
+    [ -s "$E2E_TMP/displayfd" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd")"
     unset WAYLAND_DISPLAY
     export SDL_AUDIODRIVER=dummy

@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# No name of ours is reserved to the implementation, except the generated form bases.
-# Usage: reserved_names.sh SOURCE_DIR BUILD_DIR
+# No name of ours is reserved to the implementation, except the generated form bases
+# that .clang-tidy allows by name. Exits 1 and prints clang-tidy's findings.
+# Usage: reserved_names.sh DIR BUILD_DIR   (the program's and the layer's sources under DIR)
 set -euo pipefail
-src=$1
-build=$2
-cd "$src"
-files=$(git ls-files '*.cpp' | grep -E '^(app|game|settings|highscore|assets|w)/' || true)
-[ -n "$files" ] || exit 0
-echo "$files" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
-    --header-filter='/(app|game|settings|highscore|assets|w)/[^/]*(/[^/]*)?\.h$' 2>&1 |
-    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated' | tee "$build/reserved-names.log" |
-    grep -q -E 'error:|warning:' && { cat "$build/reserved-names.log"; exit 1; }
+build=$(cd "$2" && pwd)
+cd "$1"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# Outside the tree's own folders (the lint's planted faults) every C++ source is checked.
+folders='app|game|settings|highscore|assets|w'
+files=$(git ls-files --cached --others --exclude-standard -- '*.cpp' ':!:tests/lint/fixtures')
+if [ -d w ]; then
+    files=$(grep -E "^($folders)/" <<<"$files" || true)
+fi
+if [ -z "$files" ]; then
+    echo "reserved_names.sh: no sources under $1" >&2
+    exit 2
+fi
+
+# clang-tidy exits non-zero on a finding (warnings are errors) and on a file it cannot
+# parse; either fails the lint, and so does a finding that somehow left the status 0.
+status=0
+xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
+    --header-filter="/($folders)/[^/]*(/[^/]*)?\.h\$" <<<"$files" >"$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ] || grep -q -E 'error:|warning:' "$log"; then
+    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated' "$log" || true
+    echo "names reserved to the implementation (clang-tidy exited with $status)"
+    exit 1
+fi
 echo "no reserved names"
