@@ -31,7 +31,7 @@ WSize WCheckBox::ContentSize() const {
 
 void WCheckBox::Paint(WCanvas& canvas) {
     const int boxY = rect_.y + (rect_.h - kBox) / 2;
-    const bool white = enabled_ && !pushed_;
+    const bool white = enabled_ && !IsPushed();
     WPainter::Sunken(canvas, {rect_.x, boxY, kBox, kBox},
                      white ? WSysColor::Window : WSysColor::Face);
     if (checked_)
@@ -48,41 +48,4 @@ void WCheckBox::Press() {
     if (TogglesItself())
         SetChecked(!checked_);
     RaiseClick();
-}
-
-bool WCheckBox::OnKeyDown(WKey key, unsigned) {
-    if (key != WKey::Space)
-        return false;
-    Press();
-    return true;
-}
-
-void WCheckBox::SetPushed(bool pushed) {
-    if (pushed == pushed_)
-        return;
-    pushed_ = pushed;
-    Invalidate();
-}
-
-void WCheckBox::OnMouseDown(const WMouseEventData& at) {
-    WControl::OnMouseDown(at);
-    if (at.button == WMouseButton::Left)
-        SetPushed(true);
-}
-
-void WCheckBox::OnMouseMove(const WMouseEventData& at) {
-    if (pressedOnMe_)
-        SetPushed(at.x >= 0 && at.y >= 0 && at.x < rect_.w && at.y < rect_.h);
-}
-
-void WCheckBox::OnMouseUp(const WMouseEventData& at) {
-    const bool click = EndPress(at);
-    SetPushed(false);
-    if (click)
-        Press();
-}
-
-void WCheckBox::OnCaptureLost() {
-    WControl::OnCaptureLost();
-    SetPushed(false);
 }

@@ -25,13 +25,6 @@ bool WCommandButton::IsDefault() const {
     return form_ && form_->GetDefaultButton() == this;
 }
 
-void WCommandButton::SetHighlighted(bool on) {
-    if (on == pushed_)
-        return;
-    pushed_ = on;
-    Invalidate();
-}
-
 char WCommandButton::Mnemonic() const {
     return WTextPainter::Mnemonic(text_);
 }
@@ -49,41 +42,11 @@ void WCommandButton::Paint(WCanvas& canvas) {
         canvas.Bevel(r, WSysColor::DarkShadow, WSysColor::DarkShadow);
         r = {r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     }
-    WPainter::Button(canvas, r, pushed_);
+    WPainter::Button(canvas, r, IsPushed());
     const WSize size = WTextPainter::Measure(font_, text_, true);
-    const int shift = pushed_ ? 1 : 0;
+    const int shift = IsPushed() ? 1 : 0;
     WTextPainter::Draw(canvas, font_, text_, r.x + (r.w - size.w) / 2 + shift,
                        r.y + (r.h - size.h) / 2 + shift, foreColor_, true, enabled_);
     if (HasFocus())
         WPainter::FocusRect(canvas, {r.x + 3, r.y + 3, r.w - 6, r.h - 6});
-}
-
-bool WCommandButton::OnKeyDown(WKey key, unsigned) {
-    if (key != WKey::Space)
-        return false;
-    Press();
-    return true;
-}
-
-void WCommandButton::OnMouseDown(const WMouseEventData& at) {
-    WControl::OnMouseDown(at);
-    if (at.button == WMouseButton::Left)
-        SetHighlighted(true);
-}
-
-void WCommandButton::OnMouseMove(const WMouseEventData& at) {
-    if (pressedOnMe_)
-        SetHighlighted(at.x >= 0 && at.y >= 0 && at.x < rect_.w && at.y < rect_.h);
-}
-
-void WCommandButton::OnMouseUp(const WMouseEventData& at) {
-    const bool click = EndPress(at);
-    SetHighlighted(false);
-    if (click)
-        RaiseClick();
-}
-
-void WCommandButton::OnCaptureLost() {
-    WControl::OnCaptureLost();
-    SetHighlighted(false);
 }

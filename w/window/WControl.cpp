@@ -104,8 +104,7 @@ void WControl::OnMouseUp(const WMouseEventData& at) {
 }
 
 bool WControl::EndPress(const WMouseEventData& at) {
-    const bool click = pressedOnMe_ && at.button == WMouseButton::Left && at.x >= 0 && at.y >= 0 &&
-                       at.x < rect_.w && at.y < rect_.h;
+    const bool click = pressedOnMe_ && at.button == WMouseButton::Left && IsOver(at);
     if (at.button == WMouseButton::Left)
         pressedOnMe_ = false;
     return click;

@@ -80,6 +80,10 @@ class WControl : public WWindow {
     void ApplyAutoSize();
     // Ends a press: true when it was a left-button click, pressed and released over it.
     bool EndPress(const WMouseEventData& at);
+    // Whether the mouse, in the control's own pixels, is over the control.
+    bool IsOver(const WMouseEventData& at) const {
+        return WRect{0, 0, rect_.w, rect_.h}.Contains(at.x, at.y);
+    }
     // Raises ClickEvent; the handlers may end the dialog or run a nested loop.
     void RaiseClick();
 

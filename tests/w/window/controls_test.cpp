@@ -100,6 +100,30 @@ TEST(ButtonLookTest, APushedButtonLooksPushedWhileHeldAndReleasedAfter) {
         });
 }
 
+TEST(ButtonLookTest, AHeldPressLooksPushedOnlyWhileTheMouseIsOverTheButton) {
+    HeadlessSystem system;
+    ControlBench b;
+    std::vector<bool> looks;
+    // Each step sees the look that the input of the step before left.
+    const std::vector<std::function<void(WPoint)>> steps = {
+        [&](WPoint p) { system.PressButton(b, p.x, p.y); },
+        [&](WPoint) { system.MoveMouse(b, 1, 1); },
+        [&](WPoint p) { system.MoveMouse(b, p.x, p.y); },
+        [&](WPoint p) { system.ReleaseButton(b, p.x, p.y); },
+        [&](WPoint) { system.PressCloseBox(b); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        system.Script().WhenIdle([&, i] {
+            if (i > 0)
+                looks.push_back(b.start.GetHighlighted());
+            steps[i](Centre(b.start));
+        });
+    RunInProgram(system, [&] { b.Run(); });
+    EXPECT_FALSE(system.Script().WatchdogFired());
+    EXPECT_EQ(looks, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(b.startClicks, 1);
+}
+
 // --- Focus and tab order ----------------------------------------------------------------
 
 struct FocusCase {
@@ -328,7 +352,24 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AltLetterToggles",
                   [](auto& b, auto& s) { Keys(s, b, {WLetterKey('M')}, WModAlt); }, true, 1},
         CheckCase{"SettingItRaisesNoClick", [](auto& b, auto&) { b.mode.SetChecked(true); }, true,
-                  0}),
+                  0},
+        CheckCase{"APressDraggedOffAndBackChecks",
+                  [](auto& b, auto& s) {
+                      const WPoint p = Centre(b.mode);
+                      s.PressButton(b, p.x, p.y);
+                      s.MoveMouse(b, 1, 1);
+                      s.MoveMouse(b, p.x, p.y);
+                      s.ReleaseButton(b, p.x, p.y);
+                  },
+                  true, 1},
+        CheckCase{"APressReleasedElsewhereLeavesIt",
+                  [](auto& b, auto& s) {
+                      const WPoint p = Centre(b.mode);
+                      s.PressButton(b, p.x, p.y);
+                      s.MoveMouse(b, 1, 1);
+                      s.ReleaseButton(b, 1, 1);
+                  },
+                  false, 0}),
     [](const testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.what); });
 
 // --- Hit testing, auto-size, tooltips -----------------------------------------------------
