@@ -12,16 +12,8 @@
 #include "w/platform/sdl/WSdlInput.h"
 
 namespace {
-void Enqueue(const SDL_Event& event, WSdlDisplay* display, WMessageQueue& queue) {
-    if (event.type == SDL_QUIT) {
-        WMessage message;
-        message.kind = WMessageKind::QuitRequest;
-        queue.Post(message);
-        return;
-    }
-    if (!display)
-        return;
-    if (auto message = WTranslateSdlEvent(event, *display))
+void Enqueue(const SDL_Event& event, const WSdlDisplay* display, WMessageQueue& queue) {
+    if (auto message = WTranslateSdlEvent(event, display))
         queue.Post(*message);
 }
 }  // namespace

@@ -69,8 +69,8 @@ WMouseButton TranslateButton(Uint8 button) {
     }
 }
 
-std::optional<WMessage> ForWindow(Uint32 windowId, const WSdlDisplay& display, WInput input) {
-    const WHandle handle = display.HandleOf(windowId);
+std::optional<WMessage> ForWindow(Uint32 windowId, const WSdlDisplay* display, WInput input) {
+    const WHandle handle = display ? display->HandleOf(windowId) : WHandle{};
     if (!handle)
         return std::nullopt;
     WMessage message;
@@ -80,7 +80,7 @@ std::optional<WMessage> ForWindow(Uint32 windowId, const WSdlDisplay& display, W
     return message;
 }
 
-std::optional<WMessage> TranslateWindowEvent(const SDL_WindowEvent& e, const WSdlDisplay& display) {
+std::optional<WMessage> TranslateWindowEvent(const SDL_WindowEvent& e, const WSdlDisplay* display) {
     WInput input;
     switch (e.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -96,7 +96,7 @@ std::optional<WMessage> TranslateWindowEvent(const SDL_WindowEvent& e, const WSd
 }
 }  // namespace
 
-std::optional<WMessage> WTranslateSdlEvent(const SDL_Event& event, const WSdlDisplay& display) {
+std::optional<WMessage> WTranslateSdlEvent(const SDL_Event& event, const WSdlDisplay* display) {
     WInput input;
     switch (event.type) {
         case SDL_QUIT: {
