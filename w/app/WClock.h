@@ -24,7 +24,6 @@ class WVirtualClock final : public WClock {
         if (ms > now_)
             now_ = ms;
     }
-    void Advance(std::uint64_t ms) { now_ += ms; }
 
   private:
     std::int64_t utcAtStart_;

@@ -60,7 +60,6 @@ class WMessageQueue {
     void Post(const WMessage& message);
     void PostClose(WHandle target);
     void PostQuit(int exitCode);
-    bool IsQuitRequested() const { return quitRequested_; }
     // Painting comes after messages and input and before timers, as on Win32.
     void RequestPaint(WHandle target);
 
@@ -74,7 +73,6 @@ class WMessageQueue {
     std::optional<std::uint64_t> NextTimerDue() const;
 
     WClock& Clock() const { return clock_; }
-    WEventSource& Source() const { return source_; }
 
   private:
     struct TimerEntry {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 // A block of bytes that the buffer owns, such as a resource copied out of the module
@@ -14,7 +13,6 @@ class WBuffer {
     const std::uint8_t* GetData() const { return bytes_.data(); }
     std::size_t GetSize() const { return bytes_.size(); }
     bool IsEmpty() const { return bytes_.empty(); }
-    std::span<const std::uint8_t> Span() const { return bytes_; }
 
   private:
     std::vector<std::uint8_t> bytes_;

@@ -46,16 +46,6 @@ class WEvent {
         }
     }
 
-    // Detaches every handler of one receiver.
-    void DetachAll(const void* receiver) {
-        std::erase_if(handlers_, [receiver](const std::shared_ptr<Entry>& entry) {
-            if (entry->Receiver() != receiver)
-                return false;
-            entry->alive = false;
-            return true;
-        });
-    }
-
     bool Fire(WObject* source, Data* data) {
         const std::vector<std::shared_ptr<Entry>> snapshot = handlers_;
         for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
@@ -73,7 +63,6 @@ class WEvent {
         bool alive = true;
         virtual ~Entry() = default;
         virtual bool Call(WObject* source, Data* data) = 0;
-        virtual const void* Receiver() const = 0;
     };
     template <class T>
     struct Member final : Entry {
@@ -81,7 +70,6 @@ class WEvent {
         bool Call(WObject* source, Data* data) override {
             return (receiver->*handler)(source, data);
         }
-        const void* Receiver() const override { return receiver; }
         T* receiver;
         bool (T::*handler)(WObject*, Data*);
     };

@@ -13,7 +13,6 @@ class WCursor {
     // False, leaving the arrow, when there is no such cursor or no screen.
     bool Create(int number);
     bool IsEmpty() const { return native_ == nullptr; }
-    WNativeCursor* Native() const { return native_.get(); }
     // Shows it now; moving the mouse over a window shows that window's cursor again.
     void MakeCurrent() const;
 

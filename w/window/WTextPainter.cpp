@@ -37,11 +37,6 @@ WSize WTextPainter::Measure(const WFontSpec& font, const WString& text, bool pre
     return {shown.IsEmpty() ? 0 : fonts->TextWidth(font, shown), fonts->Metrics(font).height};
 }
 
-int WTextPainter::Ascent(const WFontSpec& font) {
-    WFontEngine* fonts = Fonts();
-    return fonts ? fonts->Metrics(font).ascent : 0;
-}
-
 WString WTextPainter::Shown(const WString& text) {
     WString shown;
     for (std::size_t i = 0; i < text.GetLength(); ++i) {

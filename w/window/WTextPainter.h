@@ -15,7 +15,6 @@ class WTextPainter {
     // The screen's font engine; null where the program runs without a screen.
     static WFontEngine* Fonts();
     static WSize Measure(const WFontSpec& font, const WString& text, bool prefix);
-    static int Ascent(const WFontSpec& font);
     // Disabled text is engraved: shadow over a highlight copy one pixel right and down.
     static void Draw(WCanvas& canvas, const WFontSpec& font, const WString& text, int x, int y,
                      WColor color, bool prefix, bool enabled);
