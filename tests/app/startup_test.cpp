@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "settings/Form1.h"
@@ -9,6 +13,7 @@
 #include "w/app/WWinMain.h"
 #include "w/core/WFilePath.h"
 #include "w/system/WExecutable.h"
+#include "w/window/WCanvas.h"
 
 namespace {
 
@@ -21,6 +26,10 @@ struct FileProbe {
         return false;
     }
 } probe;
+
+WString HighScorePath() {
+    return WFilePath(GetExecutablePath()).GetDirectory() + "kobalwig.hsc";
+}
 
 int RunProgram(HeadlessSystem& system) {
     char commandLine[] = "";
@@ -60,7 +69,7 @@ TEST(StartupTest, TheMainWindowReferenceIsSetWhileTheStartWindowIsMadeAndCleared
 
 TEST(StartupTest, TheHighScoreFileIsWrittenBeforeTheStartWindowGoes) {
     HeadlessSystem system;
-    const WString path = WFilePath(GetExecutablePath()).GetDirectory() + "kobalwig.hsc";
+    const WString path = HighScorePath();
     std::remove(path.GetText());
     system.Script().WhenIdle([&] {
         mainForm->DestroyEvent.Attach(&probe, &FileProbe::Destroyed);
@@ -79,12 +88,59 @@ TEST(StartupTest, AQuitRequestFromOutsideClosesTheStartWindowTheOrderlyWay) {
     EXPECT_FALSE(system.Script().WatchdogFired());
 }
 
+// What one run of the program shows and leaves behind.
+struct RunRecord {
+    int exitCode = -1;
+    int windowsCreated = 0;
+    WString title;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> picture;
+    bool referenceCleared = false;
+    std::string file;
+};
+
+RunRecord RecordRun() {
+    std::remove(HighScorePath().GetText());
+    HeadlessSystem system;
+    RunRecord run;
+    system.Script().WhenIdle([&] {
+        mainForm->PaintNow();
+        const WCanvas& canvas = mainForm->Canvas();
+        run.picture.assign(canvas.Pixels(), canvas.Pixels() + canvas.Width() * canvas.Height());
+        run.title = mainForm->GetText();
+        run.width = mainForm->GetWidth();
+        run.height = mainForm->GetHeight();
+        system.PressCloseBox(*mainForm);
+    });
+    run.exitCode = RunProgram(system);
+    run.windowsCreated = system.WindowsCreated();
+    run.referenceCleared = mainForm == nullptr;
+    std::ifstream in(HighScorePath().GetText(), std::ios::binary);
+    run.file.assign(std::istreambuf_iterator<char>(in), {});
+    return run;
+}
+
+// Nothing of the first run (the application object, the main-window reference, the
+// queue, the fonts) may leak into the second: both start from no file and must show
+// and leave the same.
 TEST(StartupTest, TheProgramRunsTwiceInOneProcessAlike) {
-    for (int run = 0; run < 2; ++run) {
-        HeadlessSystem system;
-        system.Script().WhenIdle([&] { system.PressCloseBox(*mainForm); });
-        EXPECT_EQ(RunProgram(system), 0);
-    }
+    const RunRecord first = RecordRun();
+    const RunRecord second = RecordRun();
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.windowsCreated, 1);
+    EXPECT_TRUE(first.referenceCleared);
+    EXPECT_FALSE(first.picture.empty());
+    EXPECT_FALSE(first.file.empty());
+
+    EXPECT_EQ(second.exitCode, first.exitCode);
+    EXPECT_EQ(second.windowsCreated, first.windowsCreated);
+    EXPECT_EQ(second.title, first.title);
+    EXPECT_EQ(second.width, first.width);
+    EXPECT_EQ(second.height, first.height);
+    EXPECT_TRUE(second.picture == first.picture) << "the two runs painted different windows";
+    EXPECT_EQ(second.referenceCleared, first.referenceCleared);
+    EXPECT_EQ(second.file, first.file);
 }
 
 TEST(StartupTest, TheEmptyStartWindowIsCaptured) {
@@ -94,7 +150,8 @@ TEST(StartupTest, TheEmptyStartWindowIsCaptured) {
         EXPECT_EQ(mainForm->Canvas().PixelAt(10, 10), 0xFFC0C0C0u);
         system.PressCloseBox(*mainForm);
     });
-    RunProgram(system);
+    EXPECT_EQ(RunProgram(system), 0);
+    EXPECT_TRUE(std::filesystem::exists(CaptureDirectory() + "/start-window.png"));
 }
 
 }  // namespace

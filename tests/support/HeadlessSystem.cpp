@@ -1,6 +1,9 @@
 #include "tests/support/HeadlessSystem.h"
 
+#include <filesystem>
+
 #include "w/platform/WPlatform.h"
+#include "w/system/WExecutable.h"
 #include "w/window/WDisplay.h"
 
 namespace {
@@ -107,8 +110,13 @@ void HeadlessSystem::PressCloseBox(const WForm& form) {
     events_.PostInput(form.GetHandle(), input);
 }
 
+std::string CaptureDirectory() {
+    return std::filesystem::path(GetExecutablePath().GetText()).parent_path().string();
+}
+
 bool CapturePng(WForm& form, const std::string& path) {
     form.PaintNow();
     const WCanvas& canvas = form.Canvas();
-    return WritePng(path, canvas.Width(), canvas.Height(), canvas.Pixels());
+    const std::filesystem::path where = std::filesystem::path(CaptureDirectory()) / path;
+    return WritePng(where.string(), canvas.Width(), canvas.Height(), canvas.Pixels());
 }

@@ -53,6 +53,10 @@ class HeadlessSystem final : public WSystem {
     WAudio* audio_ = nullptr;
 };
 
-// Writes what the form shows now to a PNG file; false if it cannot.
+// Where captured pictures go: beside the test executable, in the build tree, whatever the
+// working directory.
+std::string CaptureDirectory();
+// Writes what the form shows now to a PNG file; false if it cannot. A relative path is
+// taken from CaptureDirectory().
 bool CapturePng(WForm& form, const std::string& path);
 bool WritePng(const std::string& path, int width, int height, const std::uint32_t* argb);
