@@ -2,7 +2,6 @@
 
 #include "w/app/WSystem.h"
 #include "w/media/WCursorImage.h"
-#include "w/media/WIconImage.h"
 #include "w/media/WModule.h"
 #include "w/media/WResourceType.h"
 #include "w/window/WDisplay.h"
@@ -20,12 +19,4 @@ bool WCursor::Create(int number) {
 void WCursor::MakeCurrent() const {
     if (WSystem* system = WSystem::Current(); system && system->Display())
         system->Display()->ShowCursor(native_.get());
-}
-
-bool WLoadIcon(int number, int size, WBitmap& bitmap) {
-    WIconImage icon;
-    if (!ParseIconImage(WModule::Program().Find(WResourceType::GroupIcon, number), size, icon))
-        return false;
-    bitmap = icon.bitmap;
-    return !bitmap.IsEmpty();
 }

@@ -19,7 +19,3 @@ class WCursor {
   private:
     std::shared_ptr<WNativeCursor> native_;
 };
-
-// The large and small icon of group icon `number` of the program's module.
-class WBitmap;
-bool WLoadIcon(int number, int size, WBitmap& bitmap);

@@ -1,7 +1,7 @@
 #include "w/window/WGeneratedForm.h"
 
 #include "w/media/WBitmap.h"
-#include "w/window/WCursor.h"
+#include "w/media/WLoadIcon.h"
 
 void WSetUpGeneratedWindow(WForm& form, std::string_view name, bool icon, int backColor,
                            int foreColor) {

@@ -1,0 +1,7 @@
+#pragma once
+
+class WBitmap;
+
+// The image of group icon `number` of the program's module nearest `size` pixels square
+// (32 for the large icon, 16 for the small one). False when there is no such icon.
+bool WLoadIcon(int number, int size, WBitmap& bitmap);
