@@ -21,6 +21,18 @@ void ClickOn(HeadlessSystem& system, ControlBench& bench, const WControl& c) {
     system.Click(bench, p.x, p.y);
 }
 
+// Presses `c`, drags off it to the form's corner and, with `back`, over it again, then
+// lets go there.
+void DragOff(HeadlessSystem& system, ControlBench& bench, const WControl& c, bool back) {
+    const WPoint p = Centre(c);
+    const WPoint end = back ? p : WPoint{1, 1};
+    system.PressButton(bench, p.x, p.y);
+    system.MoveMouse(bench, 1, 1);
+    if (back)
+        system.MoveMouse(bench, p.x, p.y);
+    system.ReleaseButton(bench, end.x, end.y);
+}
+
 void Keys(HeadlessSystem& system, ControlBench& bench, std::vector<WKey> keys, unsigned mods = 0) {
     for (WKey key : keys)
         system.PressKey(bench, key, mods);
@@ -67,13 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"SpacePressesTheFocusedOne",
                                [](auto& b, auto& s) { Keys(s, b, {WKey::Space}); }, 1, 0, 0},
                     ButtonCase{"APressReleasedElsewhereIsNoClick",
-                               [](auto& b, auto& s) {
-                                   const WPoint p = Centre(b.start);
-                                   s.PressButton(b, p.x, p.y);
-                                   s.MoveMouse(b, 1, 1);
-                                   s.ReleaseButton(b, 1, 1);
-                               },
-                               0, 0, 0},
+                               [](auto& b, auto& s) { DragOff(s, b, b.start, false); }, 0, 0, 0},
+                    ButtonCase{"APressDraggedOffAndBackClicks",
+                               [](auto& b, auto& s) { DragOff(s, b, b.start, true); }, 1, 0, 0},
                     ButtonCase{"ADisabledButtonIgnoresEverything",
                                [](auto& b, auto& s) {
                                    b.start.SetEnabled(false);
@@ -354,22 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SettingItRaisesNoClick", [](auto& b, auto&) { b.mode.SetChecked(true); }, true,
                   0},
         CheckCase{"APressDraggedOffAndBackChecks",
-                  [](auto& b, auto& s) {
-                      const WPoint p = Centre(b.mode);
-                      s.PressButton(b, p.x, p.y);
-                      s.MoveMouse(b, 1, 1);
-                      s.MoveMouse(b, p.x, p.y);
-                      s.ReleaseButton(b, p.x, p.y);
-                  },
-                  true, 1},
+                  [](auto& b, auto& s) { DragOff(s, b, b.mode, true); }, true, 1},
         CheckCase{"APressReleasedElsewhereLeavesIt",
-                  [](auto& b, auto& s) {
-                      const WPoint p = Centre(b.mode);
-                      s.PressButton(b, p.x, p.y);
-                      s.MoveMouse(b, 1, 1);
-                      s.ReleaseButton(b, 1, 1);
-                  },
-                  false, 0}),
+                  [](auto& b, auto& s) { DragOff(s, b, b.mode, false); }, false, 0}),
     [](const testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.what); });
 
 // --- Hit testing, auto-size, tooltips -----------------------------------------------------
