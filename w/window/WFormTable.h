@@ -27,12 +27,11 @@ using WFormOf = decltype(wtable::FormOf(Member));
 template <auto Member>
 using WMemberTypeOf = decltype(wtable::TypeOf(Member));
 
-namespace wtable {
+// The control that `Member` holds in `form`.
 template <auto Member>
-WControl* ControlOf(WFormOf<Member>& form) {
+WControl* WControlAt(WFormOf<Member>& form) {
     return form.*Member;
 }
-}  // namespace wtable
 
 // Another control of the form, named in a setting (an up-down's partner box). It says
 // whether it was given in a flag, since a build with the sanitizers cannot compare the
@@ -43,7 +42,7 @@ struct WControlRef {
     bool given = false;
 };
 template <auto Member>
-inline constexpr WControlRef<WFormOf<Member>> WControlOf{&wtable::ControlOf<Member>, true};
+inline constexpr WControlRef<WFormOf<Member>> WControlOf{&WControlAt<Member>, true};
 
 enum class WButtonRole : unsigned char { None, Default, Cancel };
 
