@@ -43,12 +43,14 @@
 //
 //   const WFormDescription<__Foo_Base>& __Foo_Base::Description() {
 //       using B = __Foo_Base;
+//       // clang-format off (it would pack short rows two to a line)
 //       static constexpr WFormPart<B> parts[] = {  // one row per member, in member order
 //           WPart<&B::cb_1>(101, "cb_1", {.role = WButtonRole::Cancel, .released = true}),
 //           WPart<&B::timer_1>(),  // a timer: no item, no name, made and deleted only
 //           WPart<&B::pictb_1>(105, "pictb_1", {.toolTip = "Schie\xDF auf mich!"}),
 //           WPart<&B::dlg_bar>(),  // a window object: `new Bar()`, deleted on destroy
 //       };
+//       // clang-format on
 //       static constexpr WFormWire<B> wires[] = {  // attached in this order
 //           WWire<&B::cb_1, &WWindow::ClickEvent, &B::cb_1_Click>(),
 //           WWire<&B::pictb_1, &WWindow::LeftButtonDownEvent, &B::pictb_1_LeftButtonDown>(),
