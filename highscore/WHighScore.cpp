@@ -2,13 +2,13 @@
 
 #include <array>
 #include <cassert>
-#include <cstdio>
-#include <memory>
 #include <string>
+#include <string_view>
 
 #include "highscore/HighScoreLocation.h"
 #include "w/core/WIntegerText.h"
 #include "w/system/WAtomicFile.h"
+#include "w/system/WSmallFile.h"
 
 namespace {
 struct Default {
@@ -41,21 +41,20 @@ void InsertAt(WArray<WString>& column, std::size_t index, const WString& value) 
     column[index] = value;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// A table of names typed into a 15-character box takes a few hundred bytes; anything
+// larger is some other file, and reading it would only cost memory.
+constexpr std::size_t kLargestFile = 1024 * 1024;
 
-// Appends bytes to text up to the next NUL, which it consumes; false at the end of the
-// file.
-bool ReadString(std::FILE* file, WString& text) {
-    for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
-        if (c == '\0') {
-            return true;
-        }
-        text += static_cast<char>(c);
+// The 18 NUL-terminated strings at the start of bytes; those past the end are empty,
+// and the string that the end cuts off keeps what it has.
+std::array<std::string_view, 2 * WHighScore::kPlaces> SplitStrings(std::string_view bytes) {
+    std::array<std::string_view, 2 * WHighScore::kPlaces> strings;
+    for (std::string_view& text : strings) {
+        const std::size_t end = bytes.find('\0');
+        text = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
-    return false;
+    return strings;
 }
 }  // namespace
 
@@ -81,24 +80,17 @@ void WHighScore::LoadFromFile() {
 }
 
 void WHighScore::LoadFromFile(const WString& path) {
-    const File file(std::fopen(path.GetText(), "rb"));
-    if (!file) {
+    const WFileContents contents = ReadSmallFile(path, kLargestFile);
+    // A missing file is the first run; one that exists but gave no table holds the
+    // player's scores or something else of value, and a save must not replace it.
+    fileUnreadable = contents.outcome == WReadOutcome::Unreadable;
+    if (contents.outcome != WReadOutcome::Read) {
         return;
     }
-    // Read into a copy: a file that opens but cannot be read (a directory, an I/O error)
-    // leaves the table as it was instead of emptying it.
-    std::array<WString, 2 * kPlaces> strings;
-    for (WString& text : strings) {
-        if (!ReadString(file.get(), text)) {
-            break;
-        }
-    }
-    if (std::ferror(file.get())) {
-        return;
-    }
+    const auto strings = SplitStrings(contents.bytes);
     for (std::size_t i = 0; i < kPlaces; ++i) {
-        names[i] = strings[2 * i];
-        scoreTexts[i] = strings[2 * i + 1];
+        names[i] = WString(strings[2 * i]);
+        scoreTexts[i] = WString(strings[2 * i + 1]);
     }
 }
 
@@ -110,6 +102,9 @@ void WHighScore::SaveToFile() {
 }
 
 void WHighScore::SaveToFile(const WString& path) {
+    if (fileUnreadable) {
+        return;
+    }
     std::string bytes;
     for (std::size_t i = 0; i < kPlaces; ++i) {
         bytes += names[i].View();

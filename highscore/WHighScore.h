@@ -16,7 +16,9 @@ class WHighScore : public WObject {
     ~WHighScore() override;
 
     void SetDefaults();
-    // Leaves the table as it is when the file cannot be read.
+    // Leaves the table as it is when the file cannot be read. A file that exists but
+    // cannot be read (no permission, an I/O error, not a regular file, over 1 MiB) is
+    // remembered: no save of this table replaces it.
     void LoadFromFile();
     void LoadFromFile(const WString& path);
     // Failures are silent: the file keeps its old contents.
@@ -45,4 +47,5 @@ class WHighScore : public WObject {
     WArray<WString> scoreTexts;
     WString nameLine;
     WString scoreLine;
+    bool fileUnreadable = false;  // the last load found a file it could not read
 };

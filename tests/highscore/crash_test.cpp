@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "highscore/WHighScore.h"
 #include "tests/highscore/HighScoreTestTable.h"
@@ -86,5 +88,55 @@ TEST(HighScoreCrash, AKilledSaveLeavesTheOldOrTheNewFile) {
     // Whatever temporary file the last kill left behind, the next save goes through.
     b.SaveToFile(path);
     EXPECT_EQ(dir.Read("kobalwig.hsc"), bytesB);
+}
+
+// Two instances closing at the same moment, each saving its own table: the file is
+// always one of the two whole, never a mix, and no temporary file stays behind.
+TEST(HighScoreCrash, TwoInstancesSavingAtOnceLeaveOneWholeTable) {
+    TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const WString path(dir.Path("kobalwig.hsc"));
+    const std::string bytesA = hsc::FileBytes(TableA());
+    const std::string bytesB = hsc::FileBytes(TableB());
+    dir.Write("a.source", bytesA);
+    dir.Write("b.source", bytesB);
+    WHighScore a;
+    WHighScore b;
+    a.LoadFromFile(WString(dir.Path("a.source")));
+    b.LoadFromFile(WString(dir.Path("b.source")));
+    const std::vector<std::string> expectedNames = {"a.source", "b.source", "kobalwig.hsc"};
+
+    int seen[2] = {0, 0};
+    for (int round = 0; round < 200; ++round) {
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = fork();
+            ASSERT_GE(children[i], 0);
+            if (children[i] == 0) {
+                close(go[1]);
+                char byte = 0;
+                // Both wait at the same pipe and start when the parent closes it.
+                [[maybe_unused]] const ssize_t got = read(go[0], &byte, 1);
+                (i == 0 ? a : b).SaveToFile(path);
+                _exit(0);
+            }
+        }
+        close(go[0]);
+        close(go[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const std::string bytes = dir.Read("kobalwig.hsc").value_or("<missing>");
+        ASSERT_TRUE(bytes == bytesA || bytes == bytesB)
+            << "round " << round << " left " << bytes.size() << " bytes";
+        ++seen[bytes == bytesA ? 0 : 1];
+        ASSERT_EQ(dir.Names(), expectedNames) << "round " << round;
+    }
+    // Not asserted: which one wins is the scheduler's choice.
+    std::printf("first table won %d times, second %d times\n", seen[0], seen[1]);
 }
 }  // namespace

@@ -168,16 +168,6 @@ TEST_F(HighScoreFile, AVeryLongName) {
     EXPECT_EQ(Saved(loaded), hsc::FileBytes(table));
 }
 
-TEST_F(HighScoreFile, AFileThatCannotBeReadLeavesTheTable) {
-    WHighScore table;
-    table.SetDefaults();
-    table.LoadFromFile(Path());  // missing
-    EXPECT_EQ(hsc::Contents(table), hsc::kDefaults);
-    std::filesystem::create_directory(dir.Path("kobalwig.hsc"));
-    table.LoadFromFile(Path());  // opens, but is no file
-    EXPECT_EQ(hsc::Contents(table), hsc::kDefaults);
-}
-
 TEST_F(HighScoreFile, ASaveThatCannotBeWrittenIsSilent) {
     WHighScore table;
     table.SetDefaults();

@@ -7,9 +7,12 @@
 
 // Replaces the file at path by bytes so that a crash, a full disk or any failing call
 // leaves either the complete old file or the complete new one, never a torn or empty
-// one. The bytes go to "<path>.tmp" in the same directory first (truncated, so that one
-// left behind by a crash does no harm), with the old file's permission bits or 0644,
-// and are synced before they are renamed over the file; then the directory is synced.
+// one. The bytes go to a temporary file of a name of its own in the same directory
+// first, made anew (never a file, hard link or symbolic link already there), with the
+// old file's permission bits (without set-user-ID, set-group-ID and sticky) or 0644;
+// it is synced before it is renamed over the file, and then the directory is synced.
+// A symbolic link at path is replaced, never written through. Of two writers at once,
+// one wins whole.
 //
 // Returns false when any step fails. Before the rename that means the old file is
 // untouched and the temporary file is gone; only a failure to sync the directory comes

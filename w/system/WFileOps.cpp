@@ -13,6 +13,14 @@ int WFileOps::Open(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
 
+int WFileOps::Fstat(int fd, struct stat* info) {
+    return ::fstat(fd, info);
+}
+
+ssize_t WFileOps::Read(int fd, void* data, std::size_t size) {
+    return ::read(fd, data, size);
+}
+
 int WFileOps::Fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
 }

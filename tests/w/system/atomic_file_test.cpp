@@ -1,75 +1,22 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/w/system/ScriptedFileOps.h"
 #include "tests/w/system/TempDir.h"
 #include "w/system/WAtomicFile.h"
 #include "w/system/WFileOps.h"
 
 namespace {
-// Makes the real calls and records them; can make one call fail, cut writes short and
-// interrupt them.
-class ScriptedFileOps : public WFileOps {
-  public:
-    std::vector<std::string> calls;
-    std::optional<std::size_t> failCall;
-    std::size_t writeLimit = 0;  // 0: no limit
-    bool interruptWrites = false;
-    bool writeNothing = false;
-
-    int Stat(const char* path, struct stat* info) override {
-        return Fails("stat") ? -1 : WFileOps::Stat(path, info);
-    }
-    int Open(const char* path, int flags, mode_t mode) override {
-        return Fails("open") ? -1 : WFileOps::Open(path, flags, mode);
-    }
-    int Fchmod(int fd, mode_t mode) override {
-        return Fails("fchmod") ? -1 : WFileOps::Fchmod(fd, mode);
-    }
-    ssize_t Write(int fd, const void* data, std::size_t size) override {
-        if (Fails("write")) {
-            return -1;
-        }
-        if (interruptWrites && (interrupted_ = !interrupted_)) {
-            errno = EINTR;
-            return -1;
-        }
-        if (writeNothing) {
-            return 0;
-        }
-        return WFileOps::Write(fd, data, writeLimit > 0 && size > writeLimit ? writeLimit : size);
-    }
-    int Fsync(int fd) override { return Fails("fsync") ? -1 : WFileOps::Fsync(fd); }
-    // A failing close still releases the descriptor, as Linux does.
-    int Close(int fd) override {
-        const bool fails = Fails("close");
-        const int result = WFileOps::Close(fd);
-        return fails ? -1 : result;
-    }
-    int Rename(const char* from, const char* to) override {
-        return Fails("rename") ? -1 : WFileOps::Rename(from, to);
-    }
-    int Unlink(const char* path) override { return Fails("unlink") ? -1 : WFileOps::Unlink(path); }
-
-  private:
-    bool interrupted_ = false;
-
-    bool Fails(const char* call) {
-        calls.emplace_back(call);
-        if (failCall && *failCall == calls.size() - 1) {
-            errno = EIO;
-            return true;
-        }
-        return false;
-    }
-};
-
 mode_t ModeOf(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
@@ -77,6 +24,7 @@ mode_t ModeOf(const std::string& path) {
 
 const std::string kOld = "old table";
 const std::string kNew = std::string(3000, 'n') + std::string(1, '\0') + "end";
+const std::vector<std::string> kOnlyTheFile = {"t.hsc"};
 
 TEST(WriteFileAtomically, ReplacesTheBytesAndKeepsThePermissions) {
     for (const mode_t mode : {0600, 0640, 0664}) {
@@ -87,7 +35,41 @@ TEST(WriteFileAtomically, ReplacesTheBytesAndKeepsThePermissions) {
         EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew));
         EXPECT_EQ(dir.Read("t.hsc"), kNew);
         EXPECT_EQ(ModeOf(dir.Path("t.hsc")), mode);
-        EXPECT_FALSE(dir.Exists("t.hsc.tmp"));
+        EXPECT_EQ(dir.Names(), kOnlyTheFile);
+    }
+}
+
+// The new file keeps the old one's permission bits, but never set-user-ID, set-group-ID
+// or sticky, also when the old file is a symbolic link to such a file; the link is
+// replaced, the file it leads to keeps its bytes and its mode.
+TEST(WriteFileAtomically, KeepsOnlyThePermissionBits) {
+    const struct {
+        mode_t old;
+        mode_t kept;
+    } cases[] = {{04755, 0755}, {02750, 0750}, {01644, 0644}, {06777, 0777}, {0600, 0600}};
+    for (const auto& c : cases) {
+        for (const bool linked : {false, true}) {
+            std::ostringstream trace;
+            trace << std::oct << c.old << (linked ? " through a symbolic link" : "");
+            SCOPED_TRACE(trace.str());
+            TempDir dir;
+            const std::string file = linked ? "target" : "t.hsc";
+            dir.Write(file, kOld);
+            ASSERT_EQ(chmod(dir.Path(file).c_str(), c.old), 0);
+            if (linked) {
+                ASSERT_EQ(symlink(dir.Path("target").c_str(), dir.Path("t.hsc").c_str()), 0);
+            }
+            EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew));
+            struct stat info {};
+            ASSERT_EQ(lstat(dir.Path("t.hsc").c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07777, c.kept);
+            EXPECT_EQ(dir.Read("t.hsc"), kNew);
+            if (linked) {
+                EXPECT_EQ(dir.Read("target"), kOld);
+                EXPECT_EQ(ModeOf(dir.Path("target")), c.old);
+            }
+        }
     }
 }
 
@@ -101,15 +83,73 @@ TEST(WriteFileAtomically, NewFileGets0644WhateverTheUmask) {
     EXPECT_EQ(ModeOf(dir.Path("t.hsc")), 0644u);
 }
 
-TEST(WriteFileAtomically, ALeftoverTemporaryFileDoesNotBlock) {
-    TempDir dir;
-    dir.Write("t.hsc", kOld);
-    dir.Write("t.hsc.tmp", std::string(10000, 'x'));
-    ASSERT_EQ(chmod(dir.Path("t.hsc.tmp").c_str(), 0), 0);
-    EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew));
-    EXPECT_EQ(dir.Read("t.hsc"), kNew);
-    EXPECT_EQ(ModeOf(dir.Path("t.hsc")), 0644u);
-    EXPECT_FALSE(dir.Exists("t.hsc.tmp"));
+// Something at a name the writer might use: left behind by a crash, or put there by
+// someone who hopes the writer fills or chmods another file through it.
+enum class Plant { File, HardLink, SymbolicLink, DanglingLink };
+
+void PlantAt(const TempDir& dir, const std::string& path, Plant plant) {
+    switch (plant) {
+        case Plant::File:
+            dir.Write(std::filesystem::path(path).filename().string(), std::string(10000, 'x'));
+            chmod(path.c_str(), 0);
+            break;
+        case Plant::HardLink:
+            link(dir.Path("other").c_str(), path.c_str());
+            break;
+        case Plant::SymbolicLink:
+            symlink(dir.Path("other").c_str(), path.c_str());
+            break;
+        case Plant::DanglingLink:
+            symlink(dir.Path("nowhere").c_str(), path.c_str());
+            break;
+    }
+}
+
+// At the old fixed name, and at the very name the writer is about to create, just
+// before it does: the write goes through under another name, and the other file keeps
+// its bytes and its mode.
+TEST(WriteFileAtomically, NeverWritesThroughAFileAlreadyAtATemporaryName) {
+    const struct {
+        const char* what;
+        Plant plant;
+    } cases[] = {{"file", Plant::File},
+                 {"hard link", Plant::HardLink},
+                 {"symbolic link", Plant::SymbolicLink},
+                 {"dangling symbolic link", Plant::DanglingLink}};
+    for (const auto& c : cases) {
+        for (const bool atTheNextName : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (atTheNextName ? " at the next name" : " at .tmp"));
+            TempDir dir;
+            dir.Write("t.hsc", kOld);
+            ASSERT_EQ(chmod(dir.Path("t.hsc").c_str(), 0640), 0);
+            dir.Write("other", "other file");
+            ASSERT_EQ(chmod(dir.Path("other").c_str(), 0600), 0);
+            ScriptedFileOps ops;
+            std::string planted = dir.Path("t.hsc.tmp");
+            if (atTheNextName) {
+                ops.beforeOpen = [&](const char* path, int flags) {
+                    if ((flags & O_CREAT) != 0 && planted == dir.Path("t.hsc.tmp")) {
+                        planted = path;
+                        PlantAt(dir, planted, c.plant);
+                    }
+                };
+            } else {
+                PlantAt(dir, planted, c.plant);
+            }
+            EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
+            EXPECT_EQ(dir.Read("t.hsc"), kNew);
+            EXPECT_EQ(ModeOf(dir.Path("t.hsc")), 0640u);
+            EXPECT_EQ(dir.Read("other"), "other file");
+            EXPECT_EQ(ModeOf(dir.Path("other")), 0600u);
+            EXPECT_TRUE(!atTheNextName || planted != dir.Path("t.hsc.tmp"))
+                << "the writer never tried a name";
+            std::vector<std::string> expected = {
+                "other", "t.hsc", std::filesystem::path(planted).filename().string()};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(dir.Names(), expected)
+                << "a temporary file was left, or the planted one went";
+        }
+    }
 }
 
 TEST(WriteFileAtomically, CompletesShortAndInterruptedWrites) {
@@ -128,7 +168,7 @@ TEST(WriteFileAtomically, GivesUpWhenAWriteMakesNoProgress) {
     ops.writeNothing = true;
     EXPECT_FALSE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
     EXPECT_EQ(dir.Read("t.hsc"), kOld);
-    EXPECT_FALSE(dir.Exists("t.hsc.tmp"));
+    EXPECT_EQ(dir.Names(), kOnlyTheFile);
 }
 
 TEST(WriteFileAtomically, FailsInAMissingDirectory) {
@@ -162,9 +202,12 @@ TEST(WriteFileAtomically, EveryFailingCallLeavesTheOldFileOrTheCompleteNewOne) {
             ScriptedFileOps ops;
             ops.failCall = k;
             EXPECT_FALSE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
-            EXPECT_FALSE(dir.Exists("t.hsc.tmp"));
             const auto before = successfulCalls.begin() + static_cast<std::ptrdiff_t>(k);
-            if (std::find(successfulCalls.begin(), before, "rename") != before) {
+            const bool renamed = std::find(successfulCalls.begin(), before, "rename") != before;
+            EXPECT_EQ(dir.Names(),
+                      (oldFileExists || renamed ? kOnlyTheFile : std::vector<std::string>{}))
+                << "a temporary file was left";
+            if (renamed) {
                 ++testedAfterRename;
                 EXPECT_EQ(dir.Read("t.hsc"), kNew);
             } else if (oldFileExists) {

@@ -4,6 +4,37 @@
 #include "w/platform/sdl/WSdlCursor.h"
 #include "w/platform/sdl/WSdlWindow.h"
 
+namespace {
+// What a failed desktop driver tells the player: the display it could not reach.
+std::string WhyNot(const char* driver, const char* variable) {
+    return std::string("cannot open the ") + driver + " display \"" + SDL_getenv(variable) + "\"";
+}
+}  // namespace
+
+std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
+    // Only real desktops: SDL would fall back to its offscreen driver, and the program
+    // would run on with no window that anyone could see or close. A driver is tried only
+    // where its variable names a display, so libwayland has nothing to complain about.
+    struct Desktop {
+        const char* driver;
+        const char* variable;
+    };
+    static constexpr Desktop kDesktops[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
+    whyNot.clear();
+    for (const Desktop& desktop : kDesktops) {
+        const char* name = SDL_getenv(desktop.variable);
+        if (name == nullptr || *name == '\0')
+            continue;
+        if (auto display = Open(desktop.driver))
+            return display;
+        whyNot += whyNot.empty() ? "" : "; ";
+        whyNot += WhyNot(desktop.driver, desktop.variable);
+    }
+    if (whyNot.empty())
+        whyNot = "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+}
+
 std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver) {
     // X11 drops a click that comes within 10 ms of a window taking the focus otherwise.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -13,8 +44,9 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver) {
     // We paint every pixel ourselves: the platform's own framebuffer is all we need, and
     // an OpenGL texture behind it would bring a whole GL stack into memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Overriding: SDL_VIDEODRIVER in the environment must not choose another driver.
     if (!driver.empty())
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
     std::unique_ptr<WSdlDisplay> display(new WSdlDisplay());

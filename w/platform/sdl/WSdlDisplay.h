@@ -10,11 +10,14 @@
 #include "w/window/WDisplay.h"
 
 // The screen through SDL's video: real windows on a desktop, or on the offscreen driver
-// when there is none to show them (the headless tests).
+// for the headless tests.
 class WSdlDisplay final : public WDisplay {
   public:
     // Null when the video driver cannot start. An empty driver takes SDL's choice.
-    static std::unique_ptr<WSdlDisplay> Open(const std::string& driver = {});
+    static std::unique_ptr<WSdlDisplay> Open(const std::string& driver);
+    // The user's desktop, X11 or Wayland; null, with the reason in whyNot, when there is
+    // none that can be opened.
+    static std::unique_ptr<WSdlDisplay> OpenDesktop(std::string& whyNot);
     ~WSdlDisplay() override;
     WSdlDisplay(const WSdlDisplay&) = delete;
     WSdlDisplay& operator=(const WSdlDisplay&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "w/app/WClock.h"
 #include "w/app/WSystem.h"
@@ -8,7 +9,8 @@
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlEvents.h"
 
-// The real machine: the wall clock, SDL's input, video and sound.
+// The real machine: the wall clock, SDL's input, video and sound. Display() is null when
+// no desktop could be opened, and WhyNoDisplay() then says why.
 class WSdlSystem final : public WSystem {
   public:
     WSdlSystem();
@@ -18,9 +20,11 @@ class WSdlSystem final : public WSystem {
     WEventSource& Events() override { return *events_; }
     WDisplay* Display() override { return display_.get(); }
     WAudio& Audio() override { return *audio_; }
+    const std::string& WhyNoDisplay() const { return whyNoDisplay_; }
 
   private:
     WRealClock clock_;
+    std::string whyNoDisplay_;
     std::unique_ptr<WSdlDisplay> display_;
     std::unique_ptr<WSdlEvents> events_;
     std::unique_ptr<WAudio> audio_;

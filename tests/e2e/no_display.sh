@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Without a display to open, the game says so in one line on standard error and ends at
+# once with the exit code of a start window that cannot be created (-1), writing no file.
+. "$(dirname "$0")/lib.sh"
+exe=$1
+mkdir -p "$E2E_TMP/game" "$E2E_TMP/cwd" "$E2E_TMP/runtime"
+cp "$exe" "$E2E_TMP/game/kobalwig"
+# No Wayland socket either, whatever the desktop running the tests has.
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+unset WAYLAND_DISPLAY
+
+check() {
+    local what=$1
+    shift
+    local code=0
+    local start end
+    start=$(date +%s%N)
+    (cd "$E2E_TMP/cwd" && exec env "$@" timeout 5 "$E2E_TMP/game/kobalwig") \
+        >"$E2E_TMP/out" 2>"$E2E_TMP/err" || code=$?
+    end=$(date +%s%N)
+    [ "$code" = 255 ] || fail "$what: exit code $code, not 255"
+    [ $(((end - start) / 1000000)) -lt 1000 ] || fail "$what: took $(((end - start) / 1000000)) ms"
+    [ "$(wc -l <"$E2E_TMP/err")" = 1 ] || fail "$what: stderr is not one line: $(cat "$E2E_TMP/err")"
+    grep -q 'display' "$E2E_TMP/err" || fail "$what: stderr does not name the display: $(cat "$E2E_TMP/err")"
+    [ ! -s "$E2E_TMP/out" ] || fail "$what: wrote to standard output"
+    [ -z "$(ls -A "$E2E_TMP/cwd")" ] || fail "$what: wrote into the working directory"
+    [ "$(ls -A "$E2E_TMP/game")" = kobalwig ] || fail "$what: wrote beside the executable"
+    echo "$what: $(cat "$E2E_TMP/err")"
+}
+
+check "DISPLAY unset" -u DISPLAY
+check "DISPLAY=:999" DISPLAY=:999
+# A driver named in the environment does not bring SDL's offscreen one back.
+check "SDL_VIDEODRIVER=offscreen" -u DISPLAY SDL_VIDEODRIVER=offscreen
