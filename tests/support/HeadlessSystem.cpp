@@ -1,12 +1,12 @@
 #include "tests/support/HeadlessSystem.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "w/platform/WPlatform.h"
 #include "w/system/WExecutable.h"
 #include "w/window/WDisplay.h"
 
-namespace {
 // The offscreen screen, counting the windows made on it.
 class CountingDisplay final : public WDisplay {
   public:
@@ -19,8 +19,8 @@ class CountingDisplay final : public WDisplay {
             onCreated();
         return inner_->CreateNativeWindow(handle, kind, title, bounds);
     }
-    WRect ScreenBounds() override { return inner_->ScreenBounds(); }
-    WRect WorkArea() override { return inner_->WorkArea(); }
+    WRect ScreenBounds() override { return screen ? *screen : inner_->ScreenBounds(); }
+    WRect WorkArea() override { return workArea ? *workArea : inner_->WorkArea(); }
     WFontEngine& Fonts() override { return inner_->Fonts(); }
     std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) override {
         return inner_->CreateCursor(image);
@@ -28,16 +28,18 @@ class CountingDisplay final : public WDisplay {
     void ShowCursor(WNativeCursor* cursor) override { inner_->ShowCursor(cursor); }
     int created = 0;
     std::function<void()> onCreated;
+    std::optional<WRect> screen;
+    std::optional<WRect> workArea;
 
   private:
     std::unique_ptr<WDisplay> inner_;
 };
-}  // namespace
 
 HeadlessSystem::HeadlessSystem(std::int64_t utcAtStartMs) : clock_(utcAtStartMs), events_(clock_) {
     if (auto inner = WOpenDisplay("offscreen")) {
         auto counting = std::make_unique<CountingDisplay>(std::move(inner));
         windowsCreated_ = &counting->created;
+        counting_ = counting.get();
         onWindowCreated_ = &counting->onCreated;
         display_ = std::move(counting);
     }
@@ -46,6 +48,13 @@ HeadlessSystem::HeadlessSystem(std::int64_t utcAtStartMs) : clock_(utcAtStartMs)
 void HeadlessSystem::OnWindowCreated(std::function<void()> callback) {
     if (onWindowCreated_)
         *onWindowCreated_ = std::move(callback);
+}
+
+void HeadlessSystem::SetScreen(const WRect& bounds, const WRect& workArea) {
+    if (!counting_)
+        return;
+    counting_->screen = bounds;
+    counting_->workArea = workArea;
 }
 
 int HeadlessSystem::WindowsCreated() const {

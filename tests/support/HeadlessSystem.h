@@ -9,6 +9,7 @@
 #include "w/media/WAudio.h"
 #include "w/window/WForm.h"
 
+class CountingDisplay;
 class WDisplay;
 
 // The program's instance handle for a test: the virtual clock, scripted input, the
@@ -24,6 +25,9 @@ class HeadlessSystem final : public WSystem {
     WDisplay* Display() override { return display_.get(); }
     WAudio& Audio() override { return audio_ ? *audio_ : noAudio_; }
     void SetAudio(WAudio* audio) { audio_ = audio; }
+
+    // A screen of another size, and the part of it the desktop's panels leave free.
+    void SetScreen(const WRect& bounds, const WRect& workArea);
 
     WVirtualClock& VirtualClock() { return clock_; }
     // How many top-level windows the program has made so far.
@@ -47,6 +51,7 @@ class HeadlessSystem final : public WSystem {
     WVirtualClock clock_;
     ScriptedEvents events_;
     std::unique_ptr<WDisplay> display_;
+    CountingDisplay* counting_ = nullptr;
     int* windowsCreated_ = nullptr;
     std::function<void()>* onWindowCreated_ = nullptr;
     WNoAudio noAudio_;

@@ -134,6 +134,10 @@ void WForm::FireClose() {
 }
 
 void WForm::CenterOverOwner() {
+    // A full-screen window covers the screen, panels included; the work area would
+    // move it off its own bottom edge.
+    if (FrameKind() == WFrameKind::FullScreen)
+        return;
     if (!owner_ || !owner_->IsCreated()) {
         CenterInWorkArea();
         return;

@@ -33,7 +33,8 @@ class WForm : public WWindow, public WMessageTarget {
     // Asks the window to close, as its close box does, once the current handler returns.
     void PostCloseRequest();
     // The generated first step of every window: centre it over its owner, or in the
-    // screen's work area when it has none, keeping it inside the work area.
+    // screen's work area when it has none, keeping it inside the work area. A full-screen
+    // window stays on the whole screen.
     void CenterOverOwner();
     void CenterInWorkArea();
     void SetIcons(const WBitmap& large, const WBitmap& small);
