@@ -8,12 +8,15 @@
 
 class WHighScore;
 
-// The playing field. Between games it keeps the settings of the last one and hands the
-// start window back whether that game entered the high scores.
+// The playing field: one opening is one game. Figures pop up on timers, a left press on
+// one is a shot, the right button changes the weapon, and when the count-down has run
+// out the score is told and, if good enough, entered. Between games the object keeps
+// the settings of the last one and hands the start window back whether that game
+// entered the high scores.
 class Spiel : public __Spiel_Base {
   public:
     Spiel() = default;
-    ~Spiel() override = default;
+    ~Spiel() override;
 
     // The six settings of a game, stored for the next opening; flags as strict booleans.
     void SetSettings(std::int32_t probability, std::int32_t stayTime, std::int32_t playTime,
@@ -40,4 +43,24 @@ class Spiel : public __Spiel_Base {
     bool professional = false;
     bool twentyFourHours = false;
     bool targetHittable = false;
+
+  protected:
+    bool Spiel_Create() override;
+    bool Spiel_RightButtonUp(WObject* source, WMouseEventData* data) override;
+    bool cb_exit_Click(WObject* source, WEventData* data) override;
+    bool pictb_1_LeftButtonDown(WObject* source, WMouseEventData* data) override;
+    bool pictb_1_MouseMove(WObject* source, WMouseEventData* data) override;
+    bool timer_start_Timer(WObject* source, WEventData* data) override;
+    bool timer_countdown_Timer(WObject* source, WEventData* data) override;
+    bool timer_appear_Timer(WObject* source, WEventData* data) override;
+    bool timer_stay_Timer(WObject* source, WEventData* data) override;
+    bool timer_bonus_Timer(WObject* source, WEventData* data) override;
+
+    void EndGame();
+
+  private:
+    // The figure of this kind and size index, with what a hit on it is worth.
+    void ShowFigure(bool shootMeFigure, std::uint32_t size);
+    // A random place for the figure that keeps it wholly on the screen.
+    void PlaceFigure();
 };
