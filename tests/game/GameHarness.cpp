@@ -31,6 +31,8 @@ RecordingAudio::RecordingAudio(WClock& clock, WEventSource& events)
     : clock_(clock), player_(std::make_unique<VirtualAudioDevice>(clock, events)) {}
 
 bool RecordingAudio::PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) {
+    if (!keepLog)
+        return player_.PlayWave(wave, mode);
     requests.push_back({SoundName(wave), mode, clock_.NowMs(), false});
     const std::size_t at = requests.size() - 1;
     const bool played = player_.PlayWave(wave, mode);
@@ -38,7 +40,8 @@ bool RecordingAudio::PlayWave(std::span<const std::uint8_t> wave, WSoundMode mod
     return played;
 }
 
-GameHarness::GameHarness(std::int64_t utcAtStartMs, WSize screen) : system(utcAtStartMs) {
+GameHarness::GameHarness(std::int64_t utcAtStartMs, WSize screen, std::unique_ptr<TestSpiel> field_)
+    : system(utcAtStartMs), field(std::move(field_)), spiel(*field) {
     system.SetScreen({0, 0, screen.w, screen.h}, {0, 0, screen.w, screen.h});
     system.SetAudio(&audio);
     table.SetDefaults();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class RecordingAudio final : public WAudio {
     bool IsPlaying() const override { return player_.IsPlaying(); }
 
     std::vector<SoundRequest> requests;
+    // Off for a long game, whose log would grow without end.
+    bool keepLog = true;
 
   private:
     WClock& clock_;
@@ -75,7 +78,8 @@ class GameHarness {
         return kMinute + readingMs - static_cast<std::int64_t>(atMs);
     }
 
-    explicit GameHarness(std::int64_t utcAtStartMs = 1'700'000'000'000, WSize screen = {1024, 768});
+    explicit GameHarness(std::int64_t utcAtStartMs = 1'700'000'000'000, WSize screen = {1024, 768},
+                         std::unique_ptr<TestSpiel> field = std::make_unique<TestSpiel>());
 
     // Runs `action` at virtual time ms, from inside whichever loop then waits.
     void At(std::uint64_t ms, std::function<void()> action) {
@@ -110,7 +114,8 @@ class GameHarness {
     HeadlessSystem system;
     RecordingAudio audio{system.Clock(), system.Events()};
     WHighScore table;
-    TestSpiel spiel;
+    std::unique_ptr<TestSpiel> field;
+    TestSpiel& spiel;
     std::vector<WString> messages;  // texts of the message boxes shown
 };
 
