@@ -105,5 +105,6 @@ bool CaptureScreenPng(const std::vector<WForm*>& backToFront, const std::string&
             }
         }
     }
-    return WritePng(path, screen.w, screen.h, pixels.data());
+    const std::filesystem::path where = std::filesystem::path(CaptureDirectory()) / path;
+    return WritePng(where.string(), screen.w, screen.h, pixels.data());
 }

@@ -121,5 +121,6 @@ class GameHarness {
 
 // The bytes "kobalwig.hsc" would hold for the table.
 std::string FileBytes(WHighScore& table);
-// The field and the windows over it, composed as the screen shows them.
+// The field and the windows over it, composed as the screen shows them, into a PNG file
+// in CaptureDirectory(). The desktop draws the captions, so the dialogs show without.
 bool CaptureScreenPng(const std::vector<WForm*>& backToFront, const std::string& path);

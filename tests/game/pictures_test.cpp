@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameHarness.h"
+#include "w/window/WLabel.h"
+#include "w/window/WMessageBox.h"
+#include "w/window/WPictureBox.h"
+
+namespace {
+
+// The field as the player sees it, captured for looking at: during the key help, with a
+// figure over the score, with the bonus seconds, and at the end under the message box.
+// One screen at a time: each harness opens its own.
+TEST(PicturesTest, TheKeyHelp) {
+    GameHarness help;
+    help.At(1500, [&] { EXPECT_TRUE(CaptureScreenPng({&help.spiel}, "field-key-help.png")); });
+    help.EscapeAt(1600);
+    help.Play({});
+}
+
+TEST(PicturesTest, AFigureOverTheScore) {
+    // Reading 2.436 puts the large figure to shoot at 805, 3, over the score.
+    GameHarness over(GameHarness::UtcFor(5500, 2436));
+    over.AppearAt(5500);
+    over.At(5600, [&] {
+        EXPECT_TRUE(
+            over.spiel.pictb_1->GetRectangle().Intersect(over.spiel.label_score->GetRectangle()).w >
+            0);
+        EXPECT_TRUE(CaptureScreenPng({&over.spiel}, "field-figure-over-score.png"));
+    });
+    over.EscapeAt(5700);
+    over.Play({.probability = 80});
+}
+
+TEST(PicturesTest, TheBonusSeconds) {
+    // Reading 3.237: the small figure to shoot, worth 15 points and three seconds.
+    GameHarness bonus(GameHarness::UtcFor(5500, 3237));
+    bonus.AppearAt(5500);
+    bonus.At(5510, [&] { bonus.ClickFigure(); });
+    bonus.At(6000, [&] {
+        EXPECT_TRUE(bonus.spiel.label_plusSek->GetVisible());
+        EXPECT_TRUE(CaptureScreenPng({&bonus.spiel}, "field-bonus.png"));
+    });
+    bonus.EscapeAt(6100);
+    bonus.Play({.probability = 50});
+}
+
+TEST(PicturesTest, TheEndUnderTheMessageBox) {
+    GameHarness end(GameHarness::UtcFor(5500, 3237));
+    end.AppearAt(5500);
+    end.At(5510, [&] { end.ClickFigure(); });
+    end.WhenIdle([&] {
+        auto* box = dynamic_cast<WMessageBox*>(end.Popup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(CaptureScreenPng({&end.spiel, box}, "field-end.png"));
+    });
+    end.AnswerEnd("");
+    end.Play({.probability = 50, .playTime = 7});
+}
+
+}  // namespace
