@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The Debian package as a player gets it: installed with apt, started from its menu
+# entry's command by an ordinary user under a private X server, closed, and removed
+# again. The high-score file must be in that user's data folder, and nothing of the
+# package may be left anywhere else. Needs root (apt, a scratch user); leaves the machine
+# as it found it, on failure too. Usage: deb_install.sh DEB XCLOSE
+set -euo pipefail
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+[ "$(id -u)" = 0 ] || skip "needs root to install packages and make a user"
+command -v apt-get >/dev/null && command -v dpkg-query >/dev/null || skip "no apt"
+for tool in Xvfb xdotool xprop setpriv useradd; do
+    command -v "$tool" >/dev/null || skip "no $tool"
+done
+
+deb=$(realpath "$1")
+xclose=$2
+
+# One package test on the machine at a time: others may run the same test meanwhile.
+exec 9>/var/lock/kobalwig-deb-install.lock
+flock -w 900 9 || fail "another package test holds the lock"
+dpkg-query -W -f='${Status}' kobalwig 2>/dev/null | grep -q 'ok installed' &&
+    skip "kobalwig is installed on this machine already; not touching it"
+
+work=$(mktemp -d /tmp/kobalwig-deb-XXXXXX)
+chmod 755 "$work"
+player=kbw-e2e-$$
+home=$work/home
+data=$home/.local/share/kobalwig
+installed=0
+brought=
+made_user=0
+xvfb_pid=
+game_pid=
+
+apt_quiet() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@" >"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log" >&2; return 1; }
+}
+packages() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" {print $2}' | sort
+}
+# The package goes, and with it whatever apt brought in for it.
+remove_package() {
+    installed=0
+    # shellcheck disable=SC2086
+    apt_quiet purge kobalwig $brought
+}
+cleanup() {
+    set +e
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ "$installed" = 1 ] && remove_package
+    [ "$made_user" = 1 ] && userdel "$player" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Files named after the game where a package or a program may leave them.
+game_files() {
+    find /usr /etc /var /opt "$home" -xdev -iname '*kobalwig*' -not -path "$data" \
+        -not -path "$data/*" 2>/dev/null | sort
+}
+
+useradd --no-create-home --home-dir "$home" --shell /usr/sbin/nologin "$player"
+made_user=1
+mkdir "$home"
+chown "$player:" "$home"
+files_before=$(game_files)
+
+packages_before=$(packages)
+installed=1
+apt_quiet install --no-install-recommends "$deb" || fail "apt could not install $deb"
+brought=$(comm -13 <(echo "$packages_before") <(packages) | grep -vx kobalwig || true)
+package_files=$(dpkg -L kobalwig)
+[ -x /usr/games/kobalwig ] || fail "no /usr/games/kobalwig"
+desktop=/usr/share/applications/kobalwig.desktop
+command=$(sed -n 's/^Exec=//p' "$desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+
+exec 3<>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/displayfd" ] && break
+    sleep 0.05
+done
+display=":$(head -n1 "$work/displayfd")"
+export DISPLAY=$display
+
+# The menu's command, as the player, in a session's plain environment.
+(cd "$home" && exec setpriv --reuid="$(id -u "$player")" --regid="$(id -g "$player")" --init-groups \
+    env -i HOME="$home" USER="$player" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games $command) &
+game_pid=$!
+
+# A splash may come first; a click takes it away.
+start="Kobalwig | der Tolpo-Shooter"
+first=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
+    fail "no window of the game"
+if [ "$(xdotool getwindowname "$first")" != "$start" ]; then
+    xdotool mousemove --window "$first" 20 20 click 1
+fi
+win=$(timeout 20 xdotool search --sync --onlyvisible --name "^$start\$" | head -n1) ||
+    fail "no start window"
+class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+[ "$class" = "$wm_class" ] || fail "window class $class, the menu entry expects $wm_class"
+"$xclose" "$start" || fail "could not ask the start window to close"
+timeout 20 tail --pid="$game_pid" -f /dev/null || fail "the game did not end"
+code=0
+wait "$game_pid" || code=$?
+game_pid=
+[ "$code" = 0 ] || fail "exit code $code"
+
+[ -f "$data/kobalwig.hsc" ] || fail "no high-score file in $data"
+[ "$(stat -c %U "$data/kobalwig.hsc")" = "$player" ] || fail "the file is not the player's"
+[ "$(stat -c %a "$data")" = 700 ] || fail "$data has mode $(stat -c %a "$data"), not 700"
+# The default table: 18 NUL-terminated strings, "flinke feder" and "60 punkte" last.
+[ "$(tr -cd '\0' <"$data/kobalwig.hsc" | wc -c)" = 18 ] || fail "not 18 strings in the file"
+tail -c 23 "$data/kobalwig.hsc" | tr '\0' '|' | grep -qx 'flinke feder|60 punkte|' ||
+    fail "the file does not hold the default table"
+
+# The game writes nothing in the player's home but its data folder.
+others=$(find "$home" -mindepth 1 -not -path "$home/.local" -not -path "$home/.local/share" \
+         -not -path "$data" -not -path "$data/*")
+[ -z "$others" ] || fail "the game wrote $others"
+
+remove_package || fail "apt could not remove kobalwig"
+while read -r path; do
+    [ -d "$path" ] || [ ! -e "$path" ] || fail "$path is still there"
+done <<<"$package_files"
+left=$(comm -13 <(echo "$files_before") <(game_files))
+[ -z "$left" ] || fail "left behind: $left"
+[ -f "$data/kobalwig.hsc" ] || fail "removing the package took the player's scores"
+echo "installed, started by $player, closed with exit code 0, scores in $data, removed cleanly"
