@@ -22,10 +22,13 @@ struct Probe {
     int ticks = 0;
     int wanted = 0;
     bool Tick(WObject*, WEventData*) {
-        const std::uint64_t late = clock->NowMs() - due;
+        // The queue sets the next due time when it checks, a moment before this handler
+        // reads the clock; across a millisecond boundary that reads as one early.
+        const std::uint64_t now = clock->NowMs();
+        const std::uint64_t late = now > due ? now - due : 0;
         worst = std::max(worst, late);
         total += late;
-        due = clock->NowMs() + 20;
+        due = now + 20;
         if (++ticks == wanted)
             queue->PostQuit(0);
         return false;
