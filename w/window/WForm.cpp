@@ -121,6 +121,7 @@ void WForm::Destroy() {
         queue->Unregister(handle_);
     handle_ = 0;
     visible_ = false;
+    closeWaiting_ = false;
 }
 
 void WForm::PostCloseRequest() {
@@ -182,6 +183,14 @@ void WForm::SetVisible(bool visible) {
     native_->SetVisible(visible);
     if (visible)
         native_->Raise();
+    PostWaitingClose();
+}
+
+void WForm::PostWaitingClose() {
+    if (closeWaiting_ && enabled_ && visible_) {
+        closeWaiting_ = false;
+        PostCloseRequest();
+    }
 }
 
 void WForm::SetEnabled(bool enabled) {
@@ -191,6 +200,7 @@ void WForm::SetEnabled(bool enabled) {
         if (toolTip_)
             toolTip_->Hide();
     }
+    PostWaitingClose();
 }
 
 void WForm::SetText(const WString& text) {

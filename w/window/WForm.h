@@ -31,6 +31,8 @@ class WForm : public WWindow, public WMessageTarget {
     // Fires DestroyEvent and removes the window; the object stays.
     void Destroy();
     // Asks the window to close, as its close box does, once the current handler returns.
+    // While a modal window runs over it or it is hidden, the request waits until the
+    // window takes input again.
     void PostCloseRequest();
     // The generated first step of every window: centre it over its owner, or in the
     // screen's work area when it has none, keeping it inside the work area. A full-screen
@@ -117,6 +119,7 @@ class WForm : public WWindow, public WMessageTarget {
     void PressMnemonic(WKey key);
     void MoveFocus(bool forward);
     void ReleaseCapture();
+    void PostWaitingClose();
     std::vector<WControl*> TabStops() const;
 
     WDialogTemplate template_;
@@ -134,4 +137,5 @@ class WForm : public WWindow, public WMessageTarget {
     WCommandButton* cancelButton_ = nullptr;
     std::unique_ptr<WToolTip> toolTip_;
     WForm* popup_ = nullptr;
+    bool closeWaiting_ = false;  // a close request came while the window took no input
 };

@@ -80,6 +80,14 @@ void WForm::MoveFocus(bool forward) {
 void WForm::OnMessage(const WMessage& message) {
     switch (message.kind) {
         case WMessageKind::Close:
+            // A request posted just before a modal window took over (or before this one
+            // hid itself for it) would destroy this window, and with it perhaps the
+            // modal one, under that window's running loop. It waits instead until this
+            // window takes input again.
+            if (!enabled_ || !visible_) {
+                closeWaiting_ = true;
+                return;
+            }
             FireClose();
             return;
         case WMessageKind::Input:

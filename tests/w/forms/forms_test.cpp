@@ -38,10 +38,20 @@ struct Dialog : WDialog {
 
 struct Owner : WModelessDialog {
     int mouseMoves = 0;
-    Owner() { MouseMoveEvent.Attach(this, &Owner::Moved); }
+    int closes = 0;
+    Owner() {
+        MouseMoveEvent.Attach(this, &Owner::Moved);
+        CloseEvent.Attach(this, &Owner::Closed);
+    }
     bool Moved(WObject*, WMouseEventData*) {
         ++mouseMoves;
         return false;
+    }
+    // Closing destroys the window, as the start window's generated handler does.
+    bool Closed(WObject*, WEventData*) {
+        ++closes;
+        Destroy();
+        return true;
     }
 };
 
@@ -163,4 +173,46 @@ TEST_F(FormsTest, APostedCloseRequestReachesTheWindowAfterTheHandler) {
     });
 }
 
+// The start window's quit button posts a close request, and a key pressed in the same
+// moment starts a game before the request is handled: the request must not destroy the
+// window (and the game's window object with it) under the game's running loop. It waits
+// until the window takes input again, whether the game hid it or disabled it.
+TEST_F(FormsTest, ACloseRequestWaitsWhileAModalWindowRunsOverItsWindow) {
+    for (const bool hideOwner : {true, false}) {
+        SCOPED_TRACE(hideOwner ? "owner hidden" : "owner disabled");
+        Run([&] {
+            Owner owner;
+            ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+            owner.Show();
+            Dialog modal;
+            modal.onCreate = [&] {
+                system.Script().After(100, [&] {
+                    EXPECT_EQ(owner.closes, 0);
+                    EXPECT_TRUE(owner.IsCreated());
+                    system.PressCloseBox(modal);
+                });
+            };
+            owner.PostCloseRequest();
+            if (hideOwner) {
+                owner.Hide();
+            }
+            EXPECT_TRUE(modal.LoadWindow(hideOwner ? nullptr : &owner, "ID_eintrag"));
+            EXPECT_EQ(owner.closes, 0);
+            if (hideOwner) {
+                owner.Show();
+            }
+            // Another window's loop delivers the request, now that the owner takes input.
+            Dialog other;
+            other.onCreate = [&] {
+                system.Script().After(100, [&] {
+                    EXPECT_EQ(owner.closes, 1);
+                    EXPECT_FALSE(owner.IsCreated());
+                    system.PressCloseBox(other);
+                });
+            };
+            EXPECT_TRUE(other.LoadWindow(nullptr, "ID_eintrag"));
+            EXPECT_EQ(owner.closes, 1);
+        });
+    }
+}
 }  // namespace
