@@ -6,6 +6,8 @@
 
 #include "highscore/eintrag.h"
 #include "tests/game/GameHarness.h"
+#include "w/media/WCursorImage.h"
+#include "w/media/WModule.h"
 #include "w/window/WCommandButton.h"
 #include "w/window/WLabel.h"
 #include "w/window/WMessageBox.h"
@@ -214,6 +216,38 @@ TEST(FieldTest, IsBuiltAsItsTemplateSaysAndEveryOpeningStartsAlike) {
     }
     EXPECT_EQ(h.spiel.GetName(), WString("Spiel"));
     EXPECT_EQ(h.spiel.GetBackColor(), WColorFromNumber(7));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldTest, TheScopeIsThePointerOverTheBlackTheLabelsAndTheFigure) {
+    WCursorImage scope;
+    ASSERT_TRUE(ParseCursorImage(WModule::Program().Find(WResourceType::GroupCursor, 101), scope));
+    GameHarness h(GameHarness::kMinute);
+    h.AppearAt(5250);
+    std::vector<std::string> shown;
+    auto look = [&](const char* where) {
+        const WCursorImage* now = h.system.ShownCursor();
+        const bool isScope = now && now->hotX == scope.hotX && now->hotY == scope.hotY &&
+                             now->andMask == scope.andMask && now->xorMask == scope.xorMask;
+        shown.push_back(std::string(where) + (isScope ? " scope" : " other"));
+    };
+    h.At(1000, [&] { h.MoveMouse(10, 700); });
+    h.At(1001, [&] { look("black"); });
+    h.At(1002, [&] { h.MoveMouse(512, 384); });
+    h.At(1003, [&] { look("key help"); });
+    h.At(5260, [&] { h.MoveMouse(800, 600); });
+    h.At(5261, [&] { look("figure"); });
+    h.At(5262, [&] { h.MoveMouse(3, 3); });
+    h.At(5263, [&] { look("time"); });
+    h.EscapeAt(5300);
+    h.Play({.probability = 50});
+    EXPECT_EQ(shown, (std::vector<std::string>{"black scope", "key help scope", "figure scope",
+                                               "time scope"}));
+    EXPECT_EQ(scope.hotX, 0);
+    EXPECT_EQ(scope.hotY, 0);
 }
 
 }  // namespace

@@ -3,11 +3,26 @@
 #include <filesystem>
 #include <optional>
 
+#include "w/media/WCursorImage.h"
 #include "w/platform/WPlatform.h"
 #include "w/system/WExecutable.h"
 #include "w/window/WDisplay.h"
 
-// The offscreen screen, counting the windows made on it.
+// A pointer shape as the test sees it: the image it was made from. The offscreen driver
+// cannot make pointers of its own, so there is often none inside.
+class HeadlessCursor final : public WNativeCursor {
+  public:
+    HeadlessCursor(std::unique_ptr<WNativeCursor> inner, const WCursorImage& image)
+        : inner_(std::move(inner)), image_(image) {}
+    WNativeCursor* Inner() const { return inner_.get(); }
+    const WCursorImage& Image() const { return image_; }
+
+  private:
+    std::unique_ptr<WNativeCursor> inner_;
+    WCursorImage image_;
+};
+
+// The offscreen screen, counting the windows made on it and keeping the pointer shown.
 class CountingDisplay final : public WDisplay {
   public:
     explicit CountingDisplay(std::unique_ptr<WDisplay> inner) : inner_(std::move(inner)) {}
@@ -23,9 +38,14 @@ class CountingDisplay final : public WDisplay {
     WRect WorkArea() override { return workArea ? *workArea : inner_->WorkArea(); }
     WFontEngine& Fonts() override { return inner_->Fonts(); }
     std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) override {
-        return inner_->CreateCursor(image);
+        return std::make_unique<HeadlessCursor>(inner_->CreateCursor(image), image);
     }
-    void ShowCursor(WNativeCursor* cursor) override { inner_->ShowCursor(cursor); }
+    void ShowCursor(WNativeCursor* cursor) override {
+        auto* headless = dynamic_cast<HeadlessCursor*>(cursor);
+        shown = headless ? &headless->Image() : nullptr;
+        inner_->ShowCursor(headless ? headless->Inner() : nullptr);
+    }
+    const WCursorImage* shown = nullptr;
     int created = 0;
     std::function<void()> onCreated;
     std::optional<WRect> screen;
@@ -55,6 +75,10 @@ void HeadlessSystem::SetScreen(const WRect& bounds, const WRect& workArea) {
         return;
     counting_->screen = bounds;
     counting_->workArea = workArea;
+}
+
+const WCursorImage* HeadlessSystem::ShownCursor() const {
+    return counting_ ? counting_->shown : nullptr;
 }
 
 int HeadlessSystem::WindowsCreated() const {

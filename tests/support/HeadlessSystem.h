@@ -10,6 +10,7 @@
 #include "w/window/WForm.h"
 
 class CountingDisplay;
+struct WCursorImage;
 class WDisplay;
 
 // The program's instance handle for a test: the virtual clock, scripted input, the
@@ -30,6 +31,8 @@ class HeadlessSystem final : public WSystem {
     void SetScreen(const WRect& bounds, const WRect& workArea);
 
     WVirtualClock& VirtualClock() { return clock_; }
+    // The image of the pointer shown now; null for the arrow. Valid while its cursor lives.
+    const WCursorImage* ShownCursor() const;
     // How many top-level windows the program has made so far.
     int WindowsCreated() const;
     // Runs each time the program makes a top-level window, before the window's
