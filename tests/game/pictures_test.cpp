@@ -9,7 +9,6 @@ namespace {
 
 // The field as the player sees it, captured for looking at: during the key help, with a
 // figure over the score, with the bonus seconds, and at the end under the message box.
-// One screen at a time: each harness opens its own.
 TEST(PicturesTest, TheKeyHelp) {
     GameHarness help;
     help.At(1500, [&] { EXPECT_TRUE(CaptureScreenPng({&help.spiel}, "field-key-help.png")); });

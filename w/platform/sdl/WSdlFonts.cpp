@@ -11,7 +11,8 @@ extern const unsigned char w_font_bold[];
 extern const std::size_t w_font_bold_size;
 
 WSdlFonts::WSdlFonts() {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // Counted: each screen's fonts hold the library open until their own TTF_Quit.
+    ready_ = TTF_Init() == 0;
 }
 
 WSdlFonts::~WSdlFonts() {
