@@ -166,3 +166,66 @@ TEST(ShotTest, ClicksOnTheBlackOrOnALabelCostNothingAndSayNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HitCase {
+    const char* what;
+    std::int64_t reading;  // of the figure, which comes at 5500 (probability 50)
+    bool twentyFourHours;
+    const char* score;
+    std::int32_t playTimeChange;
+    const char* plusSek;  // empty: the label stays hidden
+};
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class HitTest : public testing::TestWithParam<HitCase> {};
+
+TEST_P(HitTest, EachFigureIsWorthItsPointsAndSeconds) {
+    const HitCase& c = GetParam();
+    GameHarness h(GameHarness::UtcFor(5500, c.reading));
+    h.AppearAt(5500);
+    std::int32_t before = 0;
+    h.At(5505, [&] {
+        before = h.spiel.playTime;
+        h.ClickFigure();
+    });
+    std::string score;
+    std::string plusSek;
+    std::int32_t after = 0;
+    std::string zeit;
+    h.At(5990, [&] {
+        score = std::string(h.spiel.label_score->GetText().View());
+        plusSek = h.spiel.label_plusSek->GetVisible()
+                      ? std::string(h.spiel.label_plusSek->GetText().View())
+                      : "";
+        after = h.spiel.playTime;
+    });
+    h.At(6010, [&] { zeit = std::string(h.spiel.label_zeit->GetText().View()); });
+    h.EscapeAt(6100);
+    h.Play({.probability = 50, .playTime = 30, .twentyFourHours = c.twentyFourHours});
+    EXPECT_EQ(score, c.score);
+    EXPECT_EQ(after - before, c.playTimeChange);
+    EXPECT_EQ(plusSek, c.plusSek);
+    // The next second shows the change; in the 24-hour mode only its own count.
+    EXPECT_EQ(zeit, c.twentyFourHours ? "86397" : std::to_string(27 + c.playTimeChange));
+}
+
+// Readings worked out by hand: 3.511 draws H1, 5.250 H2, 3.237 H3, 3.648 S1, 3.100 S2
+// and 3.374 S3.
+INSTANTIATE_TEST_SUITE_P(
+    Figures, HitTest,
+    testing::Values(HitCase{"LargeToShoot", 3511, false, "5 Punkte", 0, ""},
+                    HitCase{"MediumToShoot", 5250, false, "10 Punkte", 0, ""},
+                    HitCase{"SmallToShoot", 3237, false, "15 Punkte", 3, "+3 Sekunden"},
+                    HitCase{"LargeToSpare", 3648, false, "-15 Punkte", -3, "-3 Sekunden"},
+                    HitCase{"MediumToSpare", 3100, false, "-10 Punkte", 0, ""},
+                    HitCase{"SmallToSpare", 3374, false, "-5 Punkte", 0, ""},
+                    HitCase{"SmallToShootAllDay", 3237, true, "15 Punkte", 3, "+3 Sekunden"},
+                    HitCase{"LargeToSpareAllDay", 3648, true, "-15 Punkte", -3, "-3 Sekunden"}),
+    [](const testing::TestParamInfo<HitCase>& p) { return std::string(p.param.what); });
+
+}  // namespace
