@@ -83,6 +83,10 @@ bool WControl::IsTabStop() const {
     return (style_ & win32::WS_TABSTOP) != 0 && TakesFocus();
 }
 
+bool WControl::StaticTakesMouse() const {
+    return (style_ & win32::SS_NOTIFY) != 0;
+}
+
 void WControl::Paint(WCanvas&) {}
 
 bool WControl::OnKeyDown(WKey, unsigned) {

@@ -45,6 +45,11 @@ class WControl : public WWindow {
     virtual void Paint(WCanvas& canvas);
     virtual bool TakesFocus() const { return false; }
     bool IsTabStop() const;
+    // Whether the mouse over it reaches it. As on Win32, a group box and a static
+    // control without SS_NOTIFY let it through to what lies behind.
+    virtual bool TakesMouse() const { return true; }
+    // The rule of the static controls.
+    bool StaticTakesMouse() const;
     // Whether a button press on the control keeps the mouse until it is released.
     virtual bool CapturesMouse() const { return TakesFocus(); }
 

@@ -243,7 +243,8 @@ void WForm::SetStackingOrder(const std::vector<WControl*>& frontToBack) {
 
 WControl* WForm::ControlAt(int x, int y) const {
     for (WControl* control : controls_) {
-        if (control->GetVisible() && control->GetRectangle().Contains(x, y))
+        if (control->GetVisible() && control->TakesMouse() &&
+            control->GetRectangle().Contains(x, y))
             return control;
     }
     return nullptr;

@@ -10,6 +10,7 @@ class WFrame : public WControl {
     ~WFrame() override = default;
 
     void Paint(WCanvas& canvas) override;
+    bool TakesMouse() const override { return StaticTakesMouse(); }
 
   protected:
     void OnBound(const WDialogItem& item) override;

@@ -11,4 +11,5 @@ class WGroupBox : public WControl {
     ~WGroupBox() override = default;
 
     void Paint(WCanvas& canvas) override;
+    bool TakesMouse() const override { return false; }
 };

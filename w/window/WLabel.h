@@ -12,6 +12,7 @@ class WLabel : public WControl {
     ~WLabel() override = default;
 
     void Paint(WCanvas& canvas) override;
+    bool TakesMouse() const override { return StaticTakesMouse(); }
     void OnMouseUp(const WMouseEventData& at) override;
 
   protected:

@@ -14,6 +14,7 @@ class WPictureBox : public WControl {
     const WBitmap& GetBitmap() const { return bitmap_; }
 
     void Paint(WCanvas& canvas) override;
+    bool TakesMouse() const override { return StaticTakesMouse(); }
     void OnMouseUp(const WMouseEventData& at) override;
 
   protected:
