@@ -1,0 +1,43 @@
+#include "w/system/WDesktopEntries.h"
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include <memory>
+
+namespace {
+struct GObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+struct GFree {
+    void operator()(gpointer memory) const { g_free(memory); }
+};
+template <class T>
+using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+using GText = std::unique_ptr<gchar, GFree>;
+}  // namespace
+
+bool WDefaultEntryForExtension(std::string_view extension, std::string& entry) {
+    const std::string name = "file" + std::string(extension);
+    gboolean uncertain = FALSE;
+    const GText type(g_content_type_guess(name.c_str(), nullptr, 0, &uncertain));
+    if (!type || g_content_type_is_unknown(type.get()))
+        return false;
+    const GObjectPtr<GAppInfo> app(g_app_info_get_default_for_type(type.get(), FALSE));
+    if (!app || !g_app_info_get_id(app.get()))
+        return false;
+    entry = g_app_info_get_id(app.get());
+    return true;
+}
+
+bool WEntryCommandLine(std::string_view entry, std::string& commandLine) {
+    const std::string id(entry);
+    const GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(id.c_str()));
+    if (!app)
+        return false;
+    const GText exec(g_desktop_app_info_get_string(app.get(), "Exec"));
+    if (!exec)
+        return false;
+    commandLine = exec.get();
+    return true;
+}
