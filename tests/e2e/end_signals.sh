@@ -8,6 +8,7 @@ start_xvfb
 for signal in TERM HUP; do
     rm -f "$E2E_TMP/game/kobalwig.hsc"
     start_game "$exe"
+    dismiss_splash
     wait_window "Kobalwig | der Tolpo-Shooter" >/dev/null || fail "no start window"
     kill -"$signal" "$GAME_PID"
     wait_game

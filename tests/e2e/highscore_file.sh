@@ -13,6 +13,7 @@ printf '%s\0' "glumm optimuffke" "100 punkte" "tilla wumm" "95 punkte" "ferko la
 
 run_and_close() {
     start_game "$exe"
+    dismiss_splash
     wait_window "Kobalwig | der Tolpo-Shooter" >/dev/null || fail "no start window"
     kill -TERM "$GAME_PID"
     wait_game

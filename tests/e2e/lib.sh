@@ -41,6 +41,18 @@ wait_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
 }
 
+# wait_splash: the id of the splash, the game's first window, once it is on the screen.
+wait_splash() {
+    timeout 20 xdotool search --sync --onlyvisible --pid "$GAME_PID" | head -n1
+}
+
+# dismiss_splash: clicks the splash away, as a player does, once it is there.
+dismiss_splash() {
+    local splash
+    splash=$(wait_splash) || fail "no splash"
+    xdotool mousemove --window "$splash" 175 200 click 1
+}
+
 # wait_game: waits for the game to end and sets GAME_CODE to its exit code.
 wait_game() {
     GAME_CODE=0

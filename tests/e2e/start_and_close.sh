@@ -6,6 +6,7 @@ exe=$1
 xclose=$2
 start_xvfb
 start_game "$exe"
+dismiss_splash
 win=$(wait_window "Kobalwig | der Tolpo-Shooter") || fail "no start window"
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "539x382" ] || fail "client area is $geometry, not 539x382"

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/OpenCommand.h"
+
+namespace {
+
+TEST(OpenCommandTest, TheProgramOfARegisteredCommand) {
+    struct Case {
+        const char* command;
+        const char* program;
+    };
+    const std::vector<Case> cases = {
+        // Windows commands: the quote goes, and the options after ".exe".
+        {R"("C:\Program Files\Browser\browser.exe" -osint -url "%1")",
+         R"(C:\Program Files\Browser\browser.exe)"},
+        {R"(C:\PROGRA~1\BROWSER.EXE -nohome "%1")", R"(C:\PROGRA~1\BROWSER.EXE)"},
+        {R"(C:\Browser\browser.exe)", R"(C:\Browser\browser.exe)"},
+        {R"(C:\Browser\Browser.EXE)", R"(C:\Browser\Browser.EXE)"},
+        {R"(C:\old.exe.d\browser.exe)", R"(C:\old.exe.d\browser.exe)"},
+        {R"(C:\old.exe.d\browser.EXE)", R"(C:\old.exe)"},
+        // Exec lines: the first word, options and field codes dropped.
+        {"firefox-esr %u", "firefox-esr"},
+        {"/usr/bin/chromium\t--new-window %U", "/usr/bin/chromium"},
+        {R"("/opt/my browser/run" --new %U)", "/opt/my browser/run"},
+        {"/usr/bin/x-www-browser", "/usr/bin/x-www-browser"},
+        {"", ""},
+        {"\"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgramOfOpenCommand(c.command), WString(c.program)) << c.command;
+}
+
+}  // namespace
