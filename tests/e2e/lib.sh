@@ -50,7 +50,10 @@ wait_splash() {
 dismiss_splash() {
     local splash
     splash=$(wait_splash) || fail "no splash"
-    xdotool mousemove --window "$splash" 175 200 click 1
+    # Two commands: chained to the window, the click would be a synthetic event sent to
+    # it, which the game rightly ignores.
+    xdotool mousemove --window "$splash" 175 200
+    xdotool click 1
 }
 
 # wait_game: waits for the game to end and sets GAME_CODE to its exit code.

@@ -3,6 +3,7 @@
 #include "w/media/WCursorImage.h"
 #include "w/platform/sdl/WSdlCursor.h"
 #include "w/platform/sdl/WSdlWindow.h"
+#include "w/platform/sdl/WSdlX11Errors.h"
 
 namespace {
 // What a failed desktop driver tells the player: the display it could not reach.
@@ -47,6 +48,9 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver) {
     // Overriding: SDL_VIDEODRIVER in the environment must not choose another driver.
     if (!driver.empty())
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back
+    // before it closes its connections, where the stale wake-up's error is read.
+    WSdlTolerateStaleWakeups();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
     std::unique_ptr<WSdlDisplay> display(new WSdlDisplay());
