@@ -6,16 +6,22 @@ E2E_TMP=$(mktemp -d)
 XVFB_PID=
 GAME_PID=
 
+WM_PID=
+
 cleanup() {
     [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
 
+SCREEN_W=1024
+SCREEN_H=768
+
 start_xvfb() {
     exec 3<> "$E2E_TMP/displayfd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$E2E_TMP/displayfd" ]; then break; fi
@@ -25,6 +31,56 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd")"
     unset WAYLAND_DISPLAY
     export SDL_AUDIODRIVER=dummy
+}
+
+# start_openbox: a window manager on the display, once it has taken the screen.
+start_openbox() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then return; fi
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
+# wait_other_window WINDOW: the id of a visible window of the game other than WINDOW.
+wait_other_window() {
+    local w
+    for _ in $(seq 200); do
+        for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+            if [ "$w" != "$1" ]; then
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# click_in WINDOW X Y: a left click at a point of the window's client area.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    xdotool click 1
+}
+
+# window_geometry WINDOW: "X Y WIDTH HEIGHT" of its client area on the screen.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# expect_focus WINDOW WHAT: the keyboard goes to that window, the one in front, within
+# the moment a window manager takes to hand it over.
+expect_focus() {
+    local focus
+    for _ in $(seq 40); do
+        focus=$(xdotool getwindowfocus)
+        [ "$focus" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2 does not have the keyboard focus ($focus, not $1)"
 }
 
 # start_game EXE: copies the executable into a scratch directory and starts it there
@@ -46,14 +102,13 @@ wait_splash() {
     timeout 20 xdotool search --sync --onlyvisible --pid "$GAME_PID" | head -n1
 }
 
-# dismiss_splash: clicks the splash away, as a player does, once it is there.
+# dismiss_splash: clicks the splash away, as a player does, once it is there. Two
+# commands in click_in: chained to the window, the click would be a synthetic event
+# sent to it, which the game rightly ignores.
 dismiss_splash() {
     local splash
     splash=$(wait_splash) || fail "no splash"
-    # Two commands: chained to the window, the click would be a synthetic event sent to
-    # it, which the game rightly ignores.
-    xdotool mousemove --window "$splash" 175 200
-    xdotool click 1
+    click_in "$splash" 175 200
 }
 
 # wait_game: waits for the game to end and sets GAME_CODE to its exit code.

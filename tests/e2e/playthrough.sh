@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# A whole game as a player plays it, on the real executable: the splash clicked away,
+# the start window set to 30 seconds and slow figures, a game played by clicking the
+# figure to shoot wherever it shows on the screen, the result, a typed name, the
+# high-score window, Beenden. The game must end with 0 and the file hold the name.
+# Usage: playthrough.sh EXE XCLOSE XLOOK [openbox]   (with openbox: under a window manager)
+. "$(dirname "$0")/lib.sh"
+exe=$1
+xclose=$2
+xlook=$3
+start_xvfb
+[ "${4:-}" = openbox ] && start_openbox
+
+# A table that any scoring game beats at every place: the name goes to place 1.
+mkdir -p "$E2E_TMP/game"
+for p in 1 2 3 4 5 6 7 8 9; do printf '%s\0' "platz $p" "0 punkte"; done >"$E2E_TMP/game/kobalwig.hsc"
+
+start_game "$exe"
+dismiss_splash
+start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
+
+# 30 seconds in the time box, the track bar at "langsam", then Start.
+click_in "$start" 95 160
+xdotool key End BackSpace BackSpace BackSpace
+xdotool type 30
+click_in "$start" 200 110
+xdotool key End
+click_in "$start" 139 278
+
+field=$(wait_other_window "$start") || fail "no playing field"
+read -r fx fy fw fh < <(window_geometry "$field")
+[ "$fx,$fy ${fw}x$fh" = "0,0 ${SCREEN_W}x$SCREEN_H" ] ||
+    fail "the field is at $fx,$fy ${fw}x$fh, not over the whole ${SCREEN_W}x$SCREEN_H screen"
+! xdotool search --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null ||
+    fail "the start window is visible during the game"
+xdotool mousemove 500 400
+sleep 0.2
+cursor=$("$xlook" cursor) || fail "no pointer to look at"
+[ "${cursor##* }" = scope ] || fail "the pointer over the field is $cursor, not the scope"
+
+# Play: whenever Glumm shows, shoot him, until the result comes up.
+hits=0
+result=
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ]; do
+    if at=$("$xlook" glumm); then
+        # shellcheck disable=SC2086
+        xdotool mousemove $at
+        xdotool click 1
+        hits=$((hits + 1))
+        sleep 0.3
+    else
+        sleep 0.03
+    fi
+    if result=$(xdotool search --onlyvisible --name '^\|\|\| Glumm Over \|\|\|$' 2>/dev/null); then
+        break
+    fi
+done
+[ -n "$result" ] || fail "no result after a minute"
+result=$(head -n1 <<<"$result")
+[ "$hits" -gt 0 ] || fail "Glumm never showed"
+expect_focus "$result" "the result"
+xdotool key Return
+
+entry=$(wait_window "Kobalwig") || fail "no name entry after a scoring game"
+expect_focus "$entry" "the name entry"
+xdotool type Tester
+xdotool key Return
+
+high=$(wait_window "Kobalwig \| Die Highscores") || fail "no high-score window"
+xdotool search --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null ||
+    fail "the start window is not back under the high-score window"
+"$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
+xdotool search --sync --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null
+click_in "$start" 139 343
+
+wait_game
+[ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden"
+first=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 1p)
+score=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
+[ "$first" = Tester ] || fail "place 1 holds \"$first\", not the name typed"
+[[ "$score" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$score\""
+echo "played ${4:+under }${4:-without a window manager}: $hits shots at Glumm, \"$first\" with \"$score\" at place 1"
