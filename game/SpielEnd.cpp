@@ -27,6 +27,9 @@ void Spiel::EndGame() {
         dlg_eintrag->Create(this);
         const WString name = dlg_eintrag->enteredName;
         highScores->EnterScore(score, name);
+        // At once, not only when the start window closes: a crash or a power cut before
+        // then must not cost the entry.
+        highScores->SaveToFile();
     }
     EndDialog(0);
 }
