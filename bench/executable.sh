@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The real executable under a private X server: start to the start window on screen
-# (budget 150 ms to the first window), CPU while it waits (under 0.5 % of a core) and
-# peak memory (under 40 MB). Usage: bench/executable.sh build/release/app/kobalwig
+# The real executable under a private X server: start to the splash on the screen
+# (budget 150 ms, and at most 1.5 times what a bare SDL window of the same size takes in
+# the same run), CPU while the splash and then the start window wait (under 0.5 % of a
+# core each) and peak memory (under 40 MB).
+# Usage: bench/executable.sh build/release/app/kobalwig build/release/bench/bench_bare_sdl_window
 set -euo pipefail
 exe=$(realpath "$1")
+bare=$(realpath "$2")
 seconds=20
+runs=7
 tmp=$(mktemp -d)
 game=
 xvfb=
@@ -34,16 +38,42 @@ done
 export DISPLAY=":$(head -n1 "$tmp/displayfd")" SDL_AUDIODRIVER=dummy
 cp "$exe" "$tmp/kobalwig"
 
-start=$(date +%s%N)
-"$tmp/kobalwig" &
-game=$!
-until xdotool search --onlyvisible --name "^Kobalwig" >/dev/null 2>&1; do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed a window"
-    [ $(($(date +%s%N) - start)) -lt 10000000000 ] || fail "no window after 10 s"
+# start PROGRAM: starts it and sets $ms to the milliseconds until it has a window on
+# the screen; the process stays in $game. (Not in a subshell: that would take $game,
+# and the exit trap with it.)
+start() {
+    local begin
+    begin=$(date +%s%N)
+    "$1" &
+    game=$!
+    until xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; do
+        kill -0 "$game" 2>/dev/null || fail "$1 ended before it showed a window"
+        [ $(($(date +%s%N) - begin)) -lt 10000000000 ] || fail "no window after 10 s"
+    done
+    ms=$((($(date +%s%N) - begin) / 1000000))
+}
+stop() {
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    game=
+}
+median() { tr ' ' '\n' | sort -n | sed -n "$(((runs + 1) / 2))p"; }
+
+# Taken in turns, so that both see the same machine.
+game_ms=()
+bare_ms=()
+for _ in $(seq "$runs"); do
+    start "$tmp/kobalwig"
+    game_ms+=("$ms")
+    stop
+    start "$bare"
+    bare_ms+=("$ms")
+    stop
 done
-shown=$(date +%s%N)
-echo "start to first window: $(((shown - start) / 1000000)) ms"
-sleep 1
+g=$(median <<<"${game_ms[*]}")
+b=$(median <<<"${bare_ms[*]}")
+echo "start to the splash on the screen: $g ms (median of $runs: ${game_ms[*]})"
+echo "a bare SDL window of its size: $b ms (${bare_ms[*]}); ratio $(echo "scale=2; $g / $b" | bc)"
 
 # The process's own user and system time, in clock ticks: unlike the sum over its
 # threads, it keeps the time of threads that have ended (SDL's audio thread does).
@@ -53,10 +83,24 @@ cpu_ticks() {
     read -r -a fields <<<"${stat##*) }"
     echo $((fields[11] + fields[12]))  # utime and stime, fields 14 and 15 of stat
 }
-before=$(cpu_ticks)
-sleep "$seconds"
-after=$(cpu_ticks)
 hz=$(getconf CLK_TCK)
-echo "CPU while waiting: $(echo "scale=3; ($after - $before) * 100 / ($hz * $seconds)" | bc) %" \
-    "of a core over $seconds s (one tick is $(echo "scale=3; 100 / ($hz * $seconds)" | bc) %)"
+cpu_while() {
+    local before after
+    before=$(cpu_ticks)
+    sleep "$seconds"
+    after=$(cpu_ticks)
+    echo "CPU while $1 waits: $(echo "scale=3; ($after - $before) * 100 / ($hz * $seconds)" | bc) %" \
+        "of a core over $seconds s (one tick is $(echo "scale=3; 100 / ($hz * $seconds)" | bc) %)"
+}
+
+start "$tmp/kobalwig"
+# After the shot, the cry and the sound device's closing.
+sleep 4
+cpu_while "the splash"
+splash=$(xdotool search --onlyvisible --pid "$game" | head -n1)
+xdotool mousemove --window "$splash" 175 200
+xdotool click 1
+xdotool search --sync --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null
+sleep 1
+cpu_while "the start window"
 echo "peak memory: $(awk '/VmHWM/ {print $2 / 1024 " MB"}' "/proc/$game/status")"

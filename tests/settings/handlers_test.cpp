@@ -153,6 +153,26 @@ TEST(HandlersTest, APlayTimeOutsideThirtyToOneHundredTwentyIsRefused) {
     }
 }
 
+// Enter and Alt+S press Start, wherever the focus is: a refused time shows it.
+TEST(HandlersTest, EnterAndAltSPressStart) {
+    for (const unsigned alt : {0u, static_cast<unsigned>(WModAlt)}) {
+        bool refused = false;
+        WithStartWindow({
+            [](StartWindowProgram& p, StartWindow& w) { TypeTime(p, w, "29"); },
+            [alt](StartWindowProgram& p, StartWindow& w) {
+                p.System().PressKey(w, alt ? WLetterKey('S') : WKey::Enter, alt);
+            },
+            [&refused](StartWindowProgram& p, StartWindow& w) {
+                auto* box = dynamic_cast<WMessageBox*>(w.GetActivePopup());
+                refused = box != nullptr;
+                if (box)
+                    p.System().PressKey(*box, WKey::Enter);
+            },
+        });
+        EXPECT_TRUE(refused) << (alt ? "Alt+S" : "Enter");
+    }
+}
+
 TEST(HandlersTest, HighscoreShowsTheTableOverTheStartWindow) {
     WithStartWindow({
         [](StartWindowProgram& p, StartWindow& w) { ClickOn(p, *w.cb_3); },
