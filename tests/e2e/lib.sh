@@ -7,10 +7,12 @@ XVFB_PID=
 GAME_PID=
 
 WM_PID=
+PANEL_PID=
 
 cleanup() {
     [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$PANEL_PID" ] && kill "$PANEL_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
@@ -57,6 +59,17 @@ wait_other_window() {
         sleep 0.1
     done
     return 1
+}
+
+# start_panel XLOOK: a desktop panel along the bottom of the screen, in magenta.
+start_panel() {
+    "$1" panel &
+    PANEL_PID=$!
+    for _ in $(seq 100); do
+        [ "$("$1" pixel 10 $((SCREEN_H - 20)))" = "255 0 255" ] && return
+        sleep 0.05
+    done
+    fail "the panel did not show"
 }
 
 # click_in WINDOW X Y: a left click at a point of the window's client area.

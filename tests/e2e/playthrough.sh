@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# A whole game as a player plays it, on the real executable: the splash clicked away,
+# A whole game as a player plays it, on the real executable, on a screen with a panel
+# along its bottom: the splash clicked away,
 # the start window set to 30 seconds and slow figures, a game played by clicking the
-# figure to shoot wherever it shows on the screen, the result, a typed name, the
+# figure to shoot wherever it shows on the screen (the field over the whole screen,
+# panel and all, with the scope as the pointer), the result, a typed name, the
 # high-score window, Beenden. The game must end with 0 and the file hold the name.
 # Usage: playthrough.sh EXE XCLOSE XLOOK [openbox]   (with openbox: under a window manager)
 . "$(dirname "$0")/lib.sh"
@@ -10,6 +12,7 @@ xclose=$2
 xlook=$3
 start_xvfb
 [ "${4:-}" = openbox ] && start_openbox
+start_panel "$xlook"
 
 # A table that any scoring game beats at every place: the name goes to place 1.
 mkdir -p "$E2E_TMP/game"
@@ -33,6 +36,9 @@ read -r fx fy fw fh < <(window_geometry "$field")
     fail "the field is at $fx,$fy ${fw}x$fh, not over the whole ${SCREEN_W}x$SCREEN_H screen"
 ! xdotool search --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null ||
     fail "the start window is visible during the game"
+for x in 10 300 600 $((SCREEN_W - 10)); do
+    [ "$("$xlook" pixel "$x" $((SCREEN_H - 20)))" != "255 0 255" ] || fail "the panel shows over the field"
+done
 xdotool mousemove 500 400
 sleep 0.2
 cursor=$("$xlook" cursor) || fail "no pointer to look at"

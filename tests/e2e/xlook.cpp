@@ -4,23 +4,28 @@
 //   xlook cursor       the pointer shape: "WIDTHxHEIGHT HOTX,HOTY" and "scope" when it
 //                      is the rifle scope (white where its lines cross, clear at the
 //                      top-left corner), else "other"
+//   xlook pixel X Y    the colour at a point of the screen as "R G B"
+//   xlook panel        a desktop panel along the bottom of the screen, 40 pixels high,
+//                      in magenta, with its strut; it stays until it is killed
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-struct Screen {
+struct Grabbed {
     Display* display;
     XImage* image;
     int width;
     int height;
 };
 
-bool Grab(Display* display, Screen& screen) {
+bool Grab(Display* display, Grabbed& screen) {
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
@@ -31,7 +36,7 @@ bool Grab(Display* display, Screen& screen) {
     return screen.image != nullptr;
 }
 
-void Rgb(const Screen& screen, int x, int y, int& r, int& g, int& b) {
+void Rgb(const Grabbed& screen, int x, int y, int& r, int& g, int& b) {
     const unsigned long pixel = XGetPixel(screen.image, x, y);
     r = static_cast<int>((pixel >> 16) & 0xFF);
     g = static_cast<int>((pixel >> 8) & 0xFF);
@@ -44,7 +49,7 @@ bool IsHatGreen(int r, int g, int b) {
 }
 
 int FindGlumm(Display* display) {
-    Screen screen;
+    Grabbed screen;
     if (!Grab(display, screen))
         return 2;
     long sumX = 0;
@@ -85,6 +90,51 @@ int DescribeCursor(Display* display) {
     return 0;
 }
 
+int PrintPixel(Display* display, int x, int y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 2;
+    const Grabbed grabbed{display, image, 1, 1};
+    int r, g, b;
+    Rgb(grabbed, 0, 0, r, g, b);
+    XDestroyImage(image);
+    std::printf("%d %d %d\n", r, g, b);
+    return 0;
+}
+
+int Panel(Display* display) {
+    const int screen = DefaultScreen(display);
+    const int width = DisplayWidth(display, screen);
+    const int height = DisplayHeight(display, screen);
+    constexpr int kHeight = 40;
+    const Window panel =
+        XCreateSimpleWindow(display, RootWindow(display, screen), 0, height - kHeight,
+                            static_cast<unsigned>(width), kHeight, 0, 0, 0xFF00FFul);
+    Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each along its edge.
+    long strut[12] = {0, 0, 0, kHeight, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(strut), 12);
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(strut), 4);
+    // Where it asks to be: a window manager keeps a panel's own place.
+    XSizeHints place{};
+    place.flags = USPosition | PPosition | USSize | PSize;
+    place.x = 0;
+    place.y = height - kHeight;
+    place.width = width;
+    place.height = kHeight;
+    XSetWMNormalHints(display, panel, &place);
+    XMapRaised(display, panel);
+    XFlush(display);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +146,10 @@ int main(int argc, char** argv) {
         status = FindGlumm(display);
     else if (std::strcmp(argv[1], "cursor") == 0)
         status = DescribeCursor(display);
+    else if (std::strcmp(argv[1], "pixel") == 0 && argc == 4)
+        status = PrintPixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (std::strcmp(argv[1], "panel") == 0)
+        status = Panel(display);
     XCloseDisplay(display);
     return status;
 }
