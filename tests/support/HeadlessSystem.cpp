@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "w/media/WCursorImage.h"
 #include "w/platform/WPlatform.h"
@@ -22,17 +23,54 @@ class HeadlessCursor final : public WNativeCursor {
     WCursorImage image_;
 };
 
+namespace {
+// An offscreen window that logs what it is asked to show.
+class RecordingWindow final : public WNativeWindow {
+  public:
+    RecordingWindow(std::unique_ptr<WNativeWindow> inner, WHandle handle,
+                    std::vector<HeadlessSystem::Presented>& log, const bool& logging)
+        : inner_(std::move(inner)), handle_(handle), log_(log), logging_(logging) {}
+    void SetTitle(const WString& title) override { inner_->SetTitle(title); }
+    void SetBounds(const WRect& bounds) override { inner_->SetBounds(bounds); }
+    void SetVisible(bool visible) override { inner_->SetVisible(visible); }
+    void Raise() override { inner_->Raise(); }
+    void SetOwner(WNativeWindow& owner) override {
+        inner_->SetOwner(*static_cast<RecordingWindow&>(owner).inner_);
+    }
+    void SetIcons(const WBitmap& large, const WBitmap& small) override {
+        inner_->SetIcons(large, small);
+    }
+    WPixelSpan Framebuffer() override { return inner_->Framebuffer(); }
+    void Present(const WCanvas& canvas, std::span<const WRect> dirty) override {
+        if (logging_)
+            log_.push_back({handle_, {dirty.begin(), dirty.end()}, canvas.IsAttached()});
+        inner_->Present(canvas, dirty);
+    }
+
+  private:
+    std::unique_ptr<WNativeWindow> inner_;
+    WHandle handle_;
+    std::vector<HeadlessSystem::Presented>& log_;
+    const bool& logging_;
+};
+}  // namespace
+
 // The offscreen screen, counting the windows made on it and keeping the pointer shown.
 class CountingDisplay final : public WDisplay {
   public:
-    explicit CountingDisplay(std::unique_ptr<WDisplay> inner) : inner_(std::move(inner)) {}
+    CountingDisplay(std::unique_ptr<WDisplay> inner, std::vector<HeadlessSystem::Presented>& log,
+                    const bool& logging)
+        : inner_(std::move(inner)), log_(log), logging_(logging) {}
     std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
                                                       const WString& title,
                                                       const WRect& bounds) override {
         ++created;
         if (onCreated)
             onCreated();
-        return inner_->CreateNativeWindow(handle, kind, title, bounds);
+        auto window = inner_->CreateNativeWindow(handle, kind, title, bounds);
+        if (!window)
+            return nullptr;
+        return std::make_unique<RecordingWindow>(std::move(window), handle, log_, logging_);
     }
     WRect ScreenBounds() override { return screen ? *screen : inner_->ScreenBounds(); }
     WRect WorkArea() override { return workArea ? *workArea : inner_->WorkArea(); }
@@ -53,11 +91,14 @@ class CountingDisplay final : public WDisplay {
 
   private:
     std::unique_ptr<WDisplay> inner_;
+    std::vector<HeadlessSystem::Presented>& log_;
+    const bool& logging_;
 };
 
 HeadlessSystem::HeadlessSystem(std::int64_t utcAtStartMs) : clock_(utcAtStartMs), events_(clock_) {
     if (auto inner = WOpenDisplay("offscreen")) {
-        auto counting = std::make_unique<CountingDisplay>(std::move(inner));
+        auto counting =
+            std::make_unique<CountingDisplay>(std::move(inner), presented_, logPresents_);
         windowsCreated_ = &counting->created;
         counting_ = counting.get();
         onWindowCreated_ = &counting->onCreated;
@@ -150,6 +191,14 @@ std::string CaptureDirectory() {
 bool CapturePng(WForm& form, const std::string& path) {
     form.PaintNow();
     const WCanvas& canvas = form.Canvas();
+    std::vector<std::uint32_t> rows;
+    rows.reserve(static_cast<std::size_t>(canvas.Width()) *
+                 static_cast<std::size_t>(canvas.Height()));
+    for (int y = 0; y < canvas.Height(); ++y) {
+        const std::uint32_t* row = canvas.Pixels() + static_cast<std::size_t>(y) *
+                                                         static_cast<std::size_t>(canvas.Stride());
+        rows.insert(rows.end(), row, row + canvas.Width());
+    }
     const std::filesystem::path where = std::filesystem::path(CaptureDirectory()) / path;
-    return WritePng(where.string(), canvas.Width(), canvas.Height(), canvas.Pixels());
+    return WritePng(where.string(), canvas.Width(), canvas.Height(), rows.data());
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/ScriptedEvents.h"
 #include "w/app/WSystem.h"
@@ -40,6 +41,20 @@ class HeadlessSystem final : public WSystem {
     void OnWindowCreated(std::function<void()> callback);
     ScriptedEvents& Script() { return events_; }
 
+    // One showing of a window: the rectangles it put on the screen, and whether the canvas
+    // was the framebuffer itself (nothing copied or converted). Logged only from
+    // ClearPresentedLog on, so that a long game's memory stays flat.
+    struct Presented {
+        WHandle window;
+        std::vector<WRect> rects;
+        bool fromFramebuffer;
+    };
+    const std::vector<Presented>& PresentedLog() const { return presented_; }
+    void ClearPresentedLog() {
+        presented_.clear();
+        logPresents_ = true;
+    }
+
     // Input as a player makes it, through the same path as real input.
     void MoveMouse(const WForm& form, int x, int y);
     void Click(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
@@ -53,6 +68,8 @@ class HeadlessSystem final : public WSystem {
   private:
     WVirtualClock clock_;
     ScriptedEvents events_;
+    std::vector<Presented> presented_;
+    bool logPresents_ = false;
     std::unique_ptr<WDisplay> display_;
     CountingDisplay* counting_ = nullptr;
     int* windowsCreated_ = nullptr;

@@ -24,8 +24,11 @@ class VirtualAudioDevice final : public WAudioDevice {
     void Start(const std::shared_ptr<const WSound>& sound) override;
     bool IsPlaying() const override { return playing_ && clock_.NowMs() < endMs_; }
     void WaitUntilDone() override;
+    void KeepReady(bool on) override { readyLog_.push_back(on); }
 
     const std::vector<struct Start>& Starts() const { return starts_; }
+    // Every change between kept ready and free to rest, in order.
+    const std::vector<bool>& ReadyLog() const { return readyLog_; }
 
   private:
     WClock& clock_;
@@ -33,4 +36,5 @@ class VirtualAudioDevice final : public WAudioDevice {
     std::shared_ptr<const WSound> playing_;
     std::uint64_t endMs_ = 0;
     std::vector<struct Start> starts_;
+    std::vector<bool> readyLog_;
 };

@@ -14,4 +14,7 @@ class WAudioDevice {
     virtual bool IsPlaying() const = 0;
     // Returns once the last sample of the playing sound has been heard.
     virtual void WaitUntilDone() = 0;
+    // On: stay ready to start a sound at once, however long the silence; off: the device
+    // may rest when idle.
+    virtual void KeepReady(bool /*on*/) {}
 };

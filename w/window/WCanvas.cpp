@@ -14,16 +14,39 @@ constexpr std::uint32_t Opaque(WColor color) {
 void WCanvas::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                   Opaque(WSysColor::Face));
+    stride_ = width_;
+    own_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                Opaque(WSysColor::Face));
+    own_.shrink_to_fit();
+    pixels_ = own_.data();
+    attached_ = false;
     clip_ = {0, 0, width_, height_};
+}
+
+bool WCanvas::Attach(const WPixelSpan& span) {
+    const bool same = attached_ && span.pixels == pixels_ && span.width == width_ &&
+                      span.height == height_ && span.stride == stride_;
+    if (same)
+        return false;
+    own_ = {};
+    pixels_ = span.pixels;
+    width_ = span.width;
+    height_ = span.height;
+    stride_ = span.stride;
+    attached_ = true;
+    clip_ = {0, 0, width_, height_};
+    return true;
+}
+
+void WCanvas::Detach() {
+    if (attached_)
+        Resize(0, 0);
 }
 
 std::uint32_t WCanvas::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(x)];
+    return Row(y)[x];
 }
 
 void WCanvas::SetClip(const WRect& clip) {
@@ -36,8 +59,7 @@ void WCanvas::Fill(const WRect& rect, WColor color) {
         return;
     const std::uint32_t value = Opaque(color);
     for (int y = r.y; y < r.Bottom(); ++y) {
-        std::uint32_t* row =
-            &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
+        std::uint32_t* row = Row(y);
         std::fill(row + r.x, row + r.Right(), value);
     }
 }
@@ -71,8 +93,7 @@ void WCanvas::Blit(const WBitmap& bitmap, int x, int y) {
     for (int row = r.y; row < r.Bottom(); ++row) {
         const std::uint32_t* from = source + static_cast<std::size_t>(row - y) *
                                                  static_cast<std::size_t>(bitmap.GetWidth());
-        std::uint32_t* to =
-            &pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_)];
+        std::uint32_t* to = Row(row);
         for (int col = r.x; col < r.Right(); ++col) {
             const std::uint32_t pixel = from[col - x];
             if ((pixel >> 24) >= 0x80)
@@ -87,8 +108,7 @@ void WCanvas::DrawMask(const WTextMask& mask, int x, int y, WColor color) {
     for (int row = r.y; row < r.Bottom(); ++row) {
         const std::uint8_t* from = &mask.coverage[static_cast<std::size_t>(row - y) *
                                                   static_cast<std::size_t>(mask.width)];
-        std::uint32_t* to =
-            &pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_)];
+        std::uint32_t* to = Row(row);
         for (int col = r.x; col < r.Right(); ++col) {
             if (from[col - x] >= 0x80)
                 to[col] = value;

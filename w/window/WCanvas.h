@@ -9,14 +9,35 @@
 class WBitmap;
 struct WTextMask;
 
+// Pixels laid out as the canvas draws them, 0xFFRRGGBB in 32 bits, a row every `stride`
+// pixels: the layout of a window framebuffer that the layer can paint into directly.
+struct WPixelSpan {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};
+
 // The pixels of one top-level window, 0xFFRRGGBB, drawn by the window and its
-// controls and handed to the platform to show. Every operation clips to the clip rect.
+// controls and handed to the platform to show. They are the platform's own framebuffer
+// where it keeps that layout, so that showing them copies and converts nothing; pixels of
+// the canvas's own otherwise. Every operation clips to the clip rect.
 class WCanvas {
   public:
+    // Pixels of the canvas's own, filled with the face colour.
     void Resize(int width, int height);
+    // Draws into `span` from now on. True when it is other memory than before: what it
+    // holds is unknown, so the owner repaints everything.
+    bool Attach(const WPixelSpan& span);
+    // Lets go of attached memory before its owner frees it; the canvas is then empty.
+    void Detach();
+    bool IsAttached() const { return attached_; }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::uint32_t* Pixels() const { return pixels_.data(); }
+    // Pixels between the starts of two rows.
+    int Stride() const { return stride_; }
+    const std::uint32_t* Pixels() const { return pixels_; }
     std::uint32_t PixelAt(int x, int y) const;
 
     void SetClip(const WRect& clip);
@@ -32,8 +53,15 @@ class WCanvas {
     void DrawMask(const WTextMask& mask, int x, int y, WColor color);
 
   private:
+    std::uint32_t* Row(int y) const {
+        return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+    }
+
     int width_ = 0;
     int height_ = 0;
+    int stride_ = 0;
     WRect clip_;
-    std::vector<std::uint32_t> pixels_;
+    std::uint32_t* pixels_ = nullptr;
+    bool attached_ = false;
+    std::vector<std::uint32_t> own_;
 };

@@ -31,8 +31,9 @@ bool WControl::Bind(WForm* parent, int id) {
     return true;
 }
 
+// A hidden control shows nothing that a change could touch.
 void WControl::Invalidate() {
-    if (form_)
+    if (form_ && visible_)
         form_->InvalidateRect(rect_);
 }
 
@@ -47,9 +48,13 @@ void WControl::SetFont(const WFontSpec& font) {
 }
 
 void WControl::SetVisible(bool visible) {
+    const bool wasVisible = visible_;
     WWindow::SetVisible(visible);
-    if (!visible && form_)
+    if (!visible && form_) {
+        if (wasVisible)
+            form_->InvalidateRect(rect_);
         form_->OnControlUnavailable(this);
+    }
 }
 
 void WControl::SetEnabled(bool enabled) {
@@ -126,7 +131,7 @@ void WControl::RaiseClick() {
 void WControl::OnBound(const WDialogItem&) {}
 
 void WControl::OnGeometryChanged(const WRect& before) {
-    if (form_)
+    if (form_ && visible_)
         form_->InvalidateRect(before);
     Invalidate();
 }

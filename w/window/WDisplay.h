@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "w/app/WMessage.h"
 #include "w/core/WString.h"
+#include "w/window/WCanvas.h"
 #include "w/window/WRect.h"
 
 class WBitmap;
-class WCanvas;
 class WFontEngine;
 struct WCursorImage;
 
@@ -26,9 +27,16 @@ class WNativeWindow {
     // The client area in screen pixels.
     virtual void SetBounds(const WRect& bounds) = 0;
     virtual void SetVisible(bool visible) = 0;
+    // Puts the window in front and gives it the keyboard, as a window being activated.
     virtual void Raise() = 0;
+    // The desktop keeps the window above `owner` and with it (a dialog over its window).
+    virtual void SetOwner(WNativeWindow& owner) = 0;
     virtual void SetIcons(const WBitmap& large, const WBitmap& small) = 0;
-    virtual void Present(const WCanvas& canvas, const WRect& dirty) = 0;
+    // The platform's own pixels of the window, when they have the canvas's layout at the
+    // window's size; empty otherwise. Valid until the window changes size or goes.
+    virtual WPixelSpan Framebuffer() = 0;
+    // Shows the rectangles of the canvas (usually the framebuffer itself).
+    virtual void Present(const WCanvas& canvas, std::span<const WRect> dirty) = 0;
 };
 
 // A mouse pointer shape of the platform.

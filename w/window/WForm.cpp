@@ -53,6 +53,10 @@ bool WForm::CreateFromTemplate(WForm* owner, WDialogTemplate made) {
         handle_ = 0;
         return false;
     }
+    if (owner_ && owner_->native_)
+        native_->SetOwner(*owner_->native_);
+    if (FrameKind() == WFrameKind::FullScreen)
+        soundHold_ = std::make_unique<WSoundReadyHold>(system->Audio());
     visible_ = false;
     enabled_ = true;
     InvalidateRect(GetClientRect());
@@ -82,7 +86,6 @@ void WForm::LayOut(WDisplay& display) {
             DialogUnitsToPixels({template_.x, template_.y, template_.cx, template_.cy});
         rect_ = {origin.x + size.x, origin.y + size.y, size.w, size.h};
     }
-    canvas_.Resize(rect_.w, rect_.h);
 }
 
 WFrameKind WForm::FrameKind() const {
@@ -116,7 +119,9 @@ void WForm::Destroy() {
     defaultButton_ = nullptr;
     cancelButton_ = nullptr;
     toolTip_.reset();
+    canvas_.Detach();
     native_.reset();
+    soundHold_.reset();
     if (WMessageQueue* queue = WMessageQueue::Current())
         queue->Unregister(handle_);
     handle_ = 0;
@@ -212,10 +217,8 @@ void WForm::SetText(const WString& text) {
 void WForm::SetRectangle(const WRect& rect) {
     const bool resized = rect.w != rect_.w || rect.h != rect_.h;
     rect_ = rect;
-    if (resized) {
-        canvas_.Resize(rect.w, rect.h);
+    if (resized)
         InvalidateRect(GetClientRect());
-    }
     if (native_)
         native_->SetBounds(rect_);
 }
@@ -268,7 +271,8 @@ void WForm::ForgetControl(WControl* control) {
         toolTip_->Forget(control);
     for (WControl* other : controls_)
         other->OnSiblingGone(control);
-    InvalidateRect(control->GetRectangle());
+    if (control->GetVisible())
+        InvalidateRect(control->GetRectangle());
 }
 
 void WForm::Invalidate() {
@@ -279,7 +283,7 @@ void WForm::InvalidateRect(const WRect& rect) {
     const WRect clipped = rect.Intersect(GetClientRect());
     if (clipped.IsEmpty())
         return;
-    dirty_ = dirty_.Union(clipped);
+    dirty_.Add(clipped);
     if (WMessageQueue* queue = WMessageQueue::Current(); queue && handle_)
         queue->RequestPaint(handle_);
 }
@@ -287,8 +291,29 @@ void WForm::InvalidateRect(const WRect& rect) {
 void WForm::PaintNow() {
     if (!native_ || dirty_.IsEmpty())
         return;
-    const WRect dirty = dirty_;
-    dirty_ = {};
+    PrepareCanvas();
+    const std::vector<WRect> rects = dirty_.Take();
+    for (const WRect& dirty : rects)
+        PaintRect(dirty);
+    canvas_.SetClip(GetClientRect());
+    if (visible_)
+        native_->Present(canvas_, rects);
+}
+
+void WForm::PrepareCanvas() {
+    const WPixelSpan framebuffer = native_->Framebuffer();
+    bool fresh = false;
+    if (framebuffer.pixels && framebuffer.width == rect_.w && framebuffer.height == rect_.h) {
+        fresh = canvas_.Attach(framebuffer);
+    } else if (canvas_.IsAttached() || canvas_.Width() != rect_.w || canvas_.Height() != rect_.h) {
+        canvas_.Resize(rect_.w, rect_.h);
+        fresh = true;
+    }
+    if (fresh)
+        dirty_.Add(GetClientRect());
+}
+
+void WForm::PaintRect(const WRect& dirty) {
     canvas_.SetClip(dirty);
     PaintBackground(canvas_, dirty);
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
@@ -301,9 +326,6 @@ void WForm::PaintNow() {
     canvas_.SetClip(dirty);
     if (toolTip_)
         toolTip_->Paint(canvas_);
-    canvas_.SetClip(GetClientRect());
-    if (visible_)
-        native_->Present(canvas_, dirty);
 }
 
 void WForm::PaintBackground(WCanvas& canvas, const WRect& dirty) {

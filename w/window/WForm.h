@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "w/app/WMessageQueue.h"
+#include "w/media/WAudio.h"
 #include "w/media/WBitmap.h"
 #include "w/media/WDialogTemplate.h"
 #include "w/window/WCanvas.h"
+#include "w/window/WDirtyRegion.h"
 #include "w/window/WDisplay.h"
 #include "w/window/WWindow.h"
 
@@ -65,7 +67,8 @@ class WForm : public WWindow, public WMessageTarget {
 
     void Invalidate() override;
     void InvalidateRect(const WRect& rect);
-    // Paints what changed and shows it; the loop calls it when no message waits.
+    // Paints what changed and shows those rectangles; the loop calls it when no message
+    // waits.
     void PaintNow();
     const WCanvas& Canvas() const { return canvas_; }
 
@@ -109,6 +112,9 @@ class WForm : public WWindow, public WMessageTarget {
   private:
     friend class WDialog;
     void LayOut(WDisplay& display);
+    // Points the canvas at the platform's framebuffer, or at pixels of its own.
+    void PrepareCanvas();
+    void PaintRect(const WRect& dirty);
     WFrameKind FrameKind() const;
     void RouteMouse(const WInput& input);
     void DeliverMouse(WControl* control, WWindow* target, const WInput& input,
@@ -127,7 +133,7 @@ class WForm : public WWindow, public WMessageTarget {
     WHandle handle_ = 0;
     std::unique_ptr<WNativeWindow> native_;
     WCanvas canvas_;
-    WRect dirty_;
+    WDirtyRegion dirty_;
     int baseUnitX_ = 6;
     int baseUnitY_ = 13;
     std::vector<WControl*> controls_;
@@ -138,4 +144,6 @@ class WForm : public WWindow, public WMessageTarget {
     std::unique_ptr<WToolTip> toolTip_;
     WForm* popup_ = nullptr;
     bool closeWaiting_ = false;  // a close request came while the window took no input
+    // A full-screen window is where the player acts: its sounds must start at once.
+    std::unique_ptr<WSoundReadyHold> soundHold_;
 };

@@ -4,19 +4,22 @@
 
 #include "w/media/WAudio.h"
 
-std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Open() {
+std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Open(const WClock& clock) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    std::unique_ptr<WSdlAudioDevice> device(new WSdlAudioDevice());
+    std::unique_ptr<WSdlAudioDevice> device(new WSdlAudioDevice(clock));
     if ((SDL_GetNumAudioDevices(0) == 0 && !SDL_getenv("SDL_AUDIODRIVER")) ||
-        !device->OpenDevice()) {
+        !device->OpenFirst()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    WAudioOutput& output = *device;
+    device->power_ = std::make_unique<WAudioPower>(output, kIdleCloseMs, true, clock.NowMs());
     return device;
 }
 
-bool WSdlAudioDevice::OpenDevice() {
+// Before the first window, so it holds up no input and no timer.
+bool WSdlAudioDevice::OpenFirst() {
     SDL_AudioSpec want = {};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
@@ -24,39 +27,46 @@ bool WSdlAudioDevice::OpenDevice() {
     want.samples = 256;
     want.callback = &WSdlAudioDevice::Callback;
     want.userdata = this;
-    SDL_AudioSpec got = {};
     device_ =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &got,
+        SDL_OpenAudioDevice(nullptr, 0, &want, &spec_,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0)
         return false;
-    if (got.freq != spec_.freq || got.format != spec_.format || got.channels != spec_.channels)
-        cache_.clear();
-    spec_ = got;
-    silentSince_ = SDL_GetTicks64();
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-std::optional<std::uint64_t> WSdlAudioDevice::CloseWhenIdle() {
-    if (device_ == 0)
-        return std::nullopt;
-    std::uint64_t since = 0;
-    {
+bool WSdlAudioDevice::Open() {
+    SDL_AudioSpec want = spec_;
+    want.callback = &WSdlAudioDevice::Callback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+        // Nothing will play what waits: a synchronous sound must not wait for ever.
         std::lock_guard lock(mutex_);
-        if (playing_)
-            return kIdleCloseMs;
-        since = silentSince_;
+        playing_.reset();
+        done_.notify_all();
+        return false;
     }
-    const std::uint64_t now = SDL_GetTicks64();
-    if (now - since < kIdleCloseMs)
-        return since + kIdleCloseMs - now;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void WSdlAudioDevice::Close() {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
-    return std::nullopt;
+}
+
+std::optional<std::uint64_t> WSdlAudioDevice::CloseWhenIdle() {
+    return power_->CloseWhenIdle(clock_.NowMs(), IsPlaying());
+}
+
+void WSdlAudioDevice::KeepReady(bool on) {
+    power_->Hold(on, clock_.NowMs());
 }
 
 WSdlAudioDevice::~WSdlAudioDevice() {
+    power_.reset();
     if (device_)
         SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -86,15 +96,17 @@ std::shared_ptr<const std::vector<Uint8>> WSdlAudioDevice::Converted(
 }
 
 void WSdlAudioDevice::Start(const std::shared_ptr<const WSound>& sound) {
-    if (device_ == 0 && !OpenDevice())
-        return;
     auto converted = Converted(sound);
     if (!converted)
         return;
-    std::lock_guard lock(mutex_);
-    playing_ = std::move(converted);
-    position_ = 0;
-    drainCallbacks_ = 0;
+    {
+        std::lock_guard lock(mutex_);
+        playing_ = std::move(converted);
+        position_ = 0;
+        drainCallbacks_ = 0;
+    }
+    // A closed device starts playing the sound as soon as it has opened again.
+    power_->Use(clock_.NowMs());
 }
 
 bool WSdlAudioDevice::IsPlaying() const {
@@ -125,6 +137,5 @@ void WSdlAudioDevice::Fill(Uint8* stream, int length) {
     if (++drainCallbacks_ < 2)
         return;
     playing_.reset();
-    silentSince_ = SDL_GetTicks64();
     done_.notify_all();
 }

@@ -87,6 +87,8 @@ std::optional<WMessage> TranslateWindowEvent(const SDL_WindowEvent& e, const WSd
             input.kind = WInputKind::CloseBox;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+        // A new size comes with a new framebuffer, which holds nothing yet.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             input.kind = WInputKind::Exposed;
             break;
         default:

@@ -28,7 +28,7 @@ void EndOnHangUp() {
 WSdlSystem::WSdlSystem() : display_(WSdlDisplay::OpenDesktop(whyNoDisplay_)) {
     EndOnHangUp();
     // Without a screen the program does not run, and a sound device would only cost.
-    auto device = display_ ? WSdlAudioDevice::Open() : nullptr;
+    auto device = display_ ? WSdlAudioDevice::Open(clock_) : nullptr;
     events_ = std::make_unique<WSdlEvents>(clock_, display_.get(), device.get());
     audio_ = std::make_unique<WSoundPlayer>(std::move(device));
 }

@@ -1,5 +1,7 @@
 #include "w/platform/sdl/WSdlWindow.h"
 
+#include <vector>
+
 #include "w/media/WBitmap.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/window/WCanvas.h"
@@ -15,7 +17,13 @@ void WSdlWindow::SetTitle(const WString& title) {
 
 void WSdlWindow::SetBounds(const WRect& bounds) {
     SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    // A size request drops SDL's framebuffer and what was painted into it: ask only for
+    // a real change.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != bounds.w || h != bounds.h)
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
 }
 
 void WSdlWindow::SetVisible(bool visible) {
@@ -28,6 +36,14 @@ void WSdlWindow::SetVisible(bool visible) {
 
 void WSdlWindow::Raise() {
     SDL_RaiseWindow(window_);
+    // Without a window manager nobody else hands the keyboard to the window in front.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)
+        SDL_SetWindowInputFocus(window_);
+}
+
+void WSdlWindow::SetOwner(WNativeWindow& owner) {
+    if (auto* sdl = dynamic_cast<WSdlWindow*>(&owner))
+        SDL_SetWindowModalFor(window_, sdl->window_);
 }
 
 // SDL takes one icon; it scales it for the title bar and the task switcher itself.
@@ -43,18 +59,40 @@ void WSdlWindow::SetIcons(const WBitmap& large, const WBitmap&) {
     SDL_FreeSurface(surface);
 }
 
-void WSdlWindow::Present(const WCanvas& canvas, const WRect& dirty) {
+WPixelSpan WSdlWindow::Framebuffer() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface)
+        return {};
+    // 0xFFRRGGBB is ARGB8888 and, with the top byte unused, RGB888 (the X11 surface).
+    const Uint32 format = surface->format->format;
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) ||
+        surface->pitch % 4 != 0 || SDL_MUSTLOCK(surface))
+        return {};
+    return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+            surface->pitch / 4};
+}
+
+void WSdlWindow::Present(const WCanvas& canvas, std::span<const WRect> dirty) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target || canvas.Width() <= 0 || canvas.Height() <= 0)
+    if (!target || canvas.Width() <= 0 || canvas.Height() <= 0 || dirty.empty())
         return;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(canvas.Pixels()), canvas.Width(), canvas.Height(), 32,
-        canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!source)
-        return;
-    SDL_Rect rect = {dirty.x, dirty.y, dirty.w, dirty.h};
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(source, &rect, target, &rect);
-    SDL_FreeSurface(source);
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(dirty.size());
+    for (const WRect& r : dirty)
+        rects.push_back({r.x, r.y, r.w, r.h});
+    // Pixels of the canvas's own: copy and convert what changed into the framebuffer.
+    if (canvas.Pixels() != target->pixels) {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(canvas.Pixels()), canvas.Width(), canvas.Height(), 32,
+            canvas.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!source)
+            return;
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        for (SDL_Rect rect : rects) {
+            SDL_Rect to = rect;
+            SDL_BlitSurface(source, &rect, target, &to);
+        }
+        SDL_FreeSurface(source);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }

@@ -17,8 +17,10 @@ class WSdlWindow final : public WNativeWindow {
     void SetBounds(const WRect& bounds) override;
     void SetVisible(bool visible) override;
     void Raise() override;
+    void SetOwner(WNativeWindow& owner) override;
     void SetIcons(const WBitmap& large, const WBitmap& small) override;
-    void Present(const WCanvas& canvas, const WRect& dirty) override;
+    WPixelSpan Framebuffer() override;
+    void Present(const WCanvas& canvas, std::span<const WRect> dirty) override;
 
   private:
     WSdlDisplay& display_;
