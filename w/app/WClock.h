@@ -10,6 +10,9 @@ class WClock {
     virtual ~WClock() = default;
     // Milliseconds since an arbitrary start; never goes backwards.
     virtual std::uint64_t NowMs() const = 0;
+    // The same in microseconds, for waiting until a millisecond begins rather than up to
+    // one millisecond after it.
+    virtual std::uint64_t NowUs() const { return NowMs() * 1000; }
     // Milliseconds since 1970-01-01 00:00 UTC.
     virtual std::int64_t UtcMs() const = 0;
 };
@@ -35,6 +38,7 @@ class WRealClock final : public WClock {
   public:
     WRealClock();
     std::uint64_t NowMs() const override;
+    std::uint64_t NowUs() const override;
     std::int64_t UtcMs() const override;
 
   private:

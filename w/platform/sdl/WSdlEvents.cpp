@@ -31,10 +31,18 @@ bool WSdlEvents::Poll(WMessageQueue& queue) {
 void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) {
     std::optional<std::uint64_t> timeout;
     if (deadlineMs) {
-        const std::uint64_t now = clock_.NowMs();
-        if (*deadlineMs <= now)
+        const std::uint64_t nowUs = clock_.NowUs();
+        const std::uint64_t dueUs = *deadlineMs * 1000;
+        if (dueUs <= nowUs)
             return;
-        timeout = *deadlineMs - now;
+        // SDL waits whole milliseconds: wake before the deadline, then sleep the rest
+        // exactly, rather than waking up to a millisecond late.
+        if (dueUs - nowUs < 1000) {
+            if (!Poll(queue))
+                std::this_thread::sleep_for(std::chrono::microseconds(dueUs - nowUs));
+            return;
+        }
+        timeout = (dueUs - nowUs) / 1000;
     }
     // Waking once to close an idle sound device costs less than its thread running on.
     if (const auto idle = audio_ ? audio_->CloseWhenIdle() : std::nullopt)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "w/window/WLabel.h"
+#include "w/window/WModelessDialog.h"
+#include "w/window/WPictureBox.h"
+
+// A window like the playing field, made in memory: a black full-screen pop-up with the
+// figure H1 and the field's three labels in their fonts and colours. Modeless, so that a
+// benchmark drives it from outside.
+class BenchField : public WModelessDialog {
+  public:
+    WPictureBox figure;
+    WLabel time;
+    WLabel score;
+    WLabel bonus;
+
+    BenchField();
+    ~BenchField() override;
+    // The full-screen style of the field, or a small captioned window.
+    bool Open(bool fullScreen = true);
+
+  private:
+    bool Built(WObject*, WEventData*);
+};

@@ -1,0 +1,124 @@
+#include "bench/BenchSystem.h"
+
+#include "w/app/WExeApplication.h"
+#include "w/media/WSoundPlayer.h"
+#include "w/platform/sdl/WSdlAudioDevice.h"
+#include "w/platform/sdl/WSdlDisplay.h"
+#include "w/platform/sdl/WSdlEvents.h"
+
+std::uint64_t BenchClock::NowMs() const {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - epoch_)
+                                          .count());
+}
+
+std::uint64_t BenchClock::NowUs() const {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - epoch_)
+                                          .count());
+}
+
+std::int64_t BenchClock::UtcMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+namespace {
+class TimedWindow final : public WNativeWindow {
+  public:
+    TimedWindow(std::unique_ptr<WNativeWindow> inner, const std::function<void()>& presented)
+        : inner_(std::move(inner)), presented_(presented) {}
+    void SetTitle(const WString& title) override { inner_->SetTitle(title); }
+    void SetBounds(const WRect& bounds) override { inner_->SetBounds(bounds); }
+    void SetVisible(bool visible) override { inner_->SetVisible(visible); }
+    void Raise() override { inner_->Raise(); }
+    void SetOwner(WNativeWindow& owner) override {
+        inner_->SetOwner(*static_cast<TimedWindow&>(owner).inner_);
+    }
+    void SetIcons(const WBitmap& large, const WBitmap& small) override {
+        inner_->SetIcons(large, small);
+    }
+    WPixelSpan Framebuffer() override { return inner_->Framebuffer(); }
+    void Present(const WCanvas& canvas, std::span<const WRect> dirty) override {
+        inner_->Present(canvas, dirty);
+        if (presented_)
+            presented_();
+    }
+
+  private:
+    std::unique_ptr<WNativeWindow> inner_;
+    const std::function<void()>& presented_;
+};
+
+class TimedDisplay final : public WDisplay {
+  public:
+    TimedDisplay(std::unique_ptr<WSdlDisplay> inner, const std::function<void()>& presented)
+        : inner_(std::move(inner)), presented_(presented) {}
+    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+                                                      const WString& title,
+                                                      const WRect& bounds) override {
+        auto window = inner_->CreateNativeWindow(handle, kind, title, bounds);
+        if (!window)
+            return nullptr;
+        return std::make_unique<TimedWindow>(std::move(window), presented_);
+    }
+    WRect ScreenBounds() override { return inner_->ScreenBounds(); }
+    WRect WorkArea() override { return inner_->WorkArea(); }
+    WFontEngine& Fonts() override { return inner_->Fonts(); }
+    std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) override {
+        return inner_->CreateCursor(image);
+    }
+    void ShowCursor(WNativeCursor* cursor) override { inner_->ShowCursor(cursor); }
+    WSdlDisplay* Sdl() { return inner_.get(); }
+
+  private:
+    std::unique_ptr<WSdlDisplay> inner_;
+    const std::function<void()>& presented_;
+};
+
+class BenchProgram : public WExeApplication {
+  public:
+    explicit BenchProgram(const std::function<void()>& body) : body_(body) {
+        StartEvent.Attach(this, &BenchProgram::Start);
+    }
+    bool Start(WObject*, WApplicationEventData* data) {
+        body_();
+        data->abort = true;
+        return true;
+    }
+
+  private:
+    const std::function<void()>& body_;
+};
+}  // namespace
+
+BenchSystem::BenchSystem() {
+    auto sdl = WSdlDisplay::Open();
+    WSdlDisplay* raw = sdl.get();
+    if (sdl)
+        display_ = std::make_unique<TimedDisplay>(std::move(sdl), presented_);
+    auto device = WSdlAudioDevice::Open(clock_);
+    events_ = std::make_unique<WSdlEvents>(clock_, raw, device.get());
+    audio_ = std::make_unique<WSoundPlayer>(std::move(device));
+}
+
+BenchSystem::~BenchSystem() {
+    audio_.reset();
+    events_.reset();
+    display_.reset();
+    SDL_Quit();
+}
+
+WEventSource& BenchSystem::Events() {
+    return *events_;
+}
+
+void RunBench(BenchSystem& system, const std::function<void()>& body) {
+    BenchProgram program(body);
+    program.Run(&system, nullptr, nullptr, 0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "w/app/WClock.h"
+#include "w/app/WSystem.h"
+#include "w/media/WAudio.h"
+#include "w/window/WDisplay.h"
+
+class WSdlAudioDevice;
+class WSdlDisplay;
+class WSdlEvents;
+
+using BenchTime = std::chrono::steady_clock::time_point;
+
+// The real clock, read finer than the program reads it: a timer due at millisecond n
+// of the program's clock is due at Epoch() + n ms.
+class BenchClock final : public WClock {
+  public:
+    BenchClock() : epoch_(std::chrono::steady_clock::now()) {}
+    std::uint64_t NowMs() const override;
+    std::uint64_t NowUs() const override;
+    std::int64_t UtcMs() const override;
+    BenchTime At(std::uint64_t ms) const { return epoch_ + std::chrono::milliseconds(ms); }
+
+  private:
+    BenchTime epoch_;
+};
+
+// The real machine as the program sees it (SDL's video, input and sound), with the
+// moment each window has put its pixels on the screen.
+class BenchSystem final : public WSystem {
+  public:
+    BenchSystem();
+    ~BenchSystem() override;
+
+    WClock& Clock() override { return clock_; }
+    WEventSource& Events() override;
+    WDisplay* Display() override { return display_.get(); }
+    WAudio& Audio() override { return *audio_; }
+
+    BenchClock& Time() { return clock_; }
+    // Runs after every present, once its pixels have gone to the screen.
+    void OnPresented(std::function<void()> callback) { presented_ = std::move(callback); }
+
+  private:
+    BenchClock clock_;
+    std::unique_ptr<WDisplay> display_;
+    std::unique_ptr<WSdlEvents> events_;
+    std::unique_ptr<WAudio> audio_;
+    std::function<void()> presented_;
+};
+
+double Ms(std::chrono::steady_clock::duration d);
+// Runs `body` as the start of a program on `system`, as the game's start runs.
+void RunBench(BenchSystem& system, const std::function<void()>& body);
