@@ -111,7 +111,6 @@ BenchSystem::~BenchSystem() {
     audio_.reset();
     events_.reset();
     display_.reset();
-    SDL_Quit();
 }
 
 WEventSource& BenchSystem::Events() {

@@ -4,8 +4,6 @@
 //    fill, blit and update of the whole window surface);
 //  - a figure appearing: from the moment its timer falls due to its pixels on the screen
 //    (goal: under 1 ms).
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -14,6 +12,7 @@
 #include "assets/PictureResource.h"
 #include "bench/BenchField.h"
 #include "bench/BenchSystem.h"
+#include "bench/bare/BareSdl.h"
 #include "w/app/WMessageQueue.h"
 #include "w/app/WTimer.h"
 #include "w/media/WBitmap.h"
@@ -34,43 +33,7 @@ struct Stats {
     }
 };
 
-// The bare program: one borderless window, a figure surface in the window's format.
-struct Bare {
-    SDL_Window* window = nullptr;
-    SDL_Surface* figure = nullptr;
-
-    explicit Bare(const WBitmap& picture) {
-        window = SDL_CreateWindow("bare", 0, 0, 1920, 1080, SDL_WINDOW_BORDERLESS);
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(picture.GetPixels()), picture.GetWidth(),
-            picture.GetHeight(), 32, picture.GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
-        figure = SDL_ConvertSurface(argb, surface->format, 0);
-        SDL_FreeSurface(argb);
-    }
-    ~Bare() {
-        SDL_FreeSurface(figure);
-        SDL_DestroyWindow(window);
-    }
-    void FullFrame() {
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        SDL_Rect at = {800, 400, figure->w, figure->h};
-        SDL_BlitSurface(figure, nullptr, surface, &at);
-        SDL_UpdateWindowSurface(window);
-    }
-    void Move(SDL_Rect& at, int x, int y) {
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        SDL_Rect rects[2] = {at, {x, y, figure->w, figure->h}};
-        SDL_FillRect(surface, &rects[0], SDL_MapRGB(surface->format, 0, 0, 0));
-        SDL_Rect to = rects[1];
-        SDL_BlitSurface(figure, nullptr, surface, &to);
-        SDL_UpdateWindowSurfaceRects(window, rects, 2);
-        at = rects[1];
-    }
-};
-
-void FullRepaint(BenchField& field, Bare& bare) {
+void FullRepaint(BenchField& field, BareWindow& bare) {
     Stats layer;
     Stats sdl;
     for (int i = 0; i < 400; ++i) {
@@ -133,22 +96,13 @@ struct Appearing {
     }
 };
 
-double BareAppear(Bare& bare, int count) {
+double BareAppear(BareWindow& bare, int count) {
     std::mt19937 random{7};
-    SDL_Rect at = {800, 400, bare.figure->w, bare.figure->h};
     Stats stats;
     for (int i = 0; i < count; ++i) {
         const auto due =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(15 + random() % 20);
-        for (auto now = std::chrono::steady_clock::now(); now < due;
-             now = std::chrono::steady_clock::now()) {
-            const double wait = Ms(due - now);
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event,
-                                     static_cast<int>(wait) + (wait > static_cast<int>(wait))))
-                continue;
-        }
-        bare.Move(at, static_cast<int>(random() % 1700), static_cast<int>(random() % 850));
+        bare.MoveAt(due, static_cast<int>(random() % 1700), static_cast<int>(random() % 850));
         stats.ms.push_back(Ms(std::chrono::steady_clock::now() - due));
     }
     return stats.Median();
@@ -168,7 +122,7 @@ int main() {
         field.PaintNow();
         WBitmap picture;
         LoadPictureResource("H1", picture);
-        Bare bare(picture);
+        BareWindow bare(picture);
         FullRepaint(field, bare);
 
         Appearing appearing(system, field);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Only w/platform/sdl includes SDL, SDL_ttf or FreeType headers; only w/media includes
-# libjpeg; only w/system includes GLib and GIO. The build gives those libraries' include directories to their parts alone, but
+# Only w/platform/sdl (and the benchmarks' bare SDL in bench/bare) includes SDL, SDL_ttf
+# or FreeType headers; only w/media includes libjpeg; only w/system includes GLib and
+# GIO. The build gives those libraries' include directories to their parts alone, but
 # the system include path finds <SDL2/SDL.h> and <jpeglib.h> from anywhere, so the rule
 # is checked here in every spelling. Exits 1 and names each offending line.
 # Usage: third_party_includes.sh DIR   (the C and C++ files under DIR that git does not ignore)
@@ -19,7 +20,8 @@ files=$(lint_source_files)
 found=0
 while IFS= read -r file; do
     case $file in
-    w/platform/sdl/*) ;;
+    # The benchmarks' bare SDL baselines, which the layer is measured against.
+    w/platform/sdl/* | bench/bare/*) ;;
     *) if grep -nHE "$sdl" "$file"; then found=1; fi ;;
     esac
     case $file in

@@ -1,0 +1,45 @@
+#include "bench/bare/BareSdl.h"
+
+#include <SDL.h>
+
+#include "w/media/WBitmap.h"
+
+BareWindow::BareWindow(const WBitmap& figure) {
+    window_ = SDL_CreateWindow("bare", 0, 0, 1920, 1080, SDL_WINDOW_BORDERLESS);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(figure.GetPixels()), figure.GetWidth(), figure.GetHeight(), 32,
+        figure.GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+    figure_ = SDL_ConvertSurface(argb, surface->format, 0);
+    SDL_FreeSurface(argb);
+}
+
+BareWindow::~BareWindow() {
+    SDL_FreeSurface(figure_);
+    SDL_DestroyWindow(window_);
+}
+
+void BareWindow::FullFrame() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_Rect at = {x_, y_, figure_->w, figure_->h};
+    SDL_BlitSurface(figure_, nullptr, surface, &at);
+    SDL_UpdateWindowSurface(window_);
+}
+
+void BareWindow::MoveAt(std::chrono::steady_clock::time_point due, int x, int y) {
+    for (auto now = std::chrono::steady_clock::now(); now < due;
+         now = std::chrono::steady_clock::now()) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        SDL_Event event;
+        SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()));
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Rect rects[2] = {{x_, y_, figure_->w, figure_->h}, {x, y, figure_->w, figure_->h}};
+    SDL_FillRect(surface, &rects[0], SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_Rect to = rects[1];
+    SDL_BlitSurface(figure_, nullptr, surface, &to);
+    SDL_UpdateWindowSurfaceRects(window_, rects, 2);
+    x_ = x;
+    y_ = y;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+class WBitmap;
+struct SDL_Window;
+struct SDL_Surface;
+
+// Bare SDL doing the least each measured job needs, for the benchmarks to hold the layer
+// against in the same run.
+class BareWindow {
+  public:
+    // A borderless 1920 x 1080 window and the figure in the window surface's format.
+    explicit BareWindow(const WBitmap& figure);
+    ~BareWindow();
+    BareWindow(const BareWindow&) = delete;
+    BareWindow& operator=(const BareWindow&) = delete;
+
+    // Black over the whole surface, the figure, the whole surface to the screen.
+    void FullFrame();
+    // Waits for SDL's events until `due`, then moves the figure: black where it was, the
+    // figure where it goes, those two rectangles to the screen.
+    void MoveAt(std::chrono::steady_clock::time_point due, int x, int y);
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* figure_ = nullptr;
+    int x_ = 800;
+    int y_ = 400;
+};
