@@ -1,5 +1,7 @@
 #include "bench/BenchSystem.h"
 
+#include <algorithm>
+
 #include "w/app/WExeApplication.h"
 #include "w/media/WSoundPlayer.h"
 #include "w/platform/sdl/WSdlAudioDevice.h"
@@ -81,6 +83,41 @@ class TimedDisplay final : public WDisplay {
     const std::function<void()>& presented_;
 };
 
+// The sound output, timing every call that does not wait by design.
+class TimedAudio final : public WAudio {
+  public:
+    TimedAudio(std::unique_ptr<WAudio> inner, double& worstMs)
+        : inner_(std::move(inner)), worstMs_(worstMs) {}
+    bool HasOutputDevice() const override { return inner_->HasOutputDevice(); }
+    bool Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) override {
+        return Timed(mode != WSoundMode::Sync, [&] { return inner_->Play(sound, mode); });
+    }
+    bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) override {
+        return Timed(mode != WSoundMode::Sync, [&] { return inner_->PlayWave(wave, mode); });
+    }
+    bool IsPlaying() const override {
+        return Timed(true, [&] { return inner_->IsPlaying(); });
+    }
+    void KeepReady(bool on) override {
+        Timed(true, [&] {
+            inner_->KeepReady(on);
+            return true;
+        });
+    }
+
+  private:
+    template <class Call>
+    bool Timed(bool counts, Call call) const {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool result = call();
+        if (counts)
+            worstMs_ = std::max(worstMs_, Ms(std::chrono::steady_clock::now() - t0));
+        return result;
+    }
+    std::unique_ptr<WAudio> inner_;
+    double& worstMs_;
+};
+
 class BenchProgram : public WExeApplication {
   public:
     explicit BenchProgram(const std::function<void()>& body) : body_(body) {
@@ -103,8 +140,18 @@ BenchSystem::BenchSystem() {
     if (sdl)
         display_ = std::make_unique<TimedDisplay>(std::move(sdl), presented_);
     auto device = WSdlAudioDevice::Open(clock_);
-    events_ = std::make_unique<WSdlEvents>(clock_, raw, device.get());
-    audio_ = std::make_unique<WSoundPlayer>(std::move(device));
+    device_ = device.get();
+    events_ = std::make_unique<WSdlEvents>(clock_, raw);
+    audio_ = std::make_unique<TimedAudio>(std::make_unique<WSoundPlayer>(std::move(device)),
+                                          audioWorstMs_);
+}
+
+void BenchSystem::CheckAudioIdle() {
+    if (!device_)
+        return;
+    const auto t0 = std::chrono::steady_clock::now();
+    device_->CloseWhenIdle();
+    audioWorstMs_ = std::max(audioWorstMs_, Ms(std::chrono::steady_clock::now() - t0));
 }
 
 BenchSystem::~BenchSystem() {

@@ -42,6 +42,12 @@ class BenchSystem final : public WSystem {
     WAudio& Audio() override { return *audio_; }
 
     BenchClock& Time() { return clock_; }
+    // The longest any call into the sound output took on this thread: a sound started
+    // (synchronous ones excepted: they wait by design), a hold, a query, or the check
+    // that closes an idle device, which the bench makes in place of the event source.
+    double AudioWorstMs() const { return audioWorstMs_; }
+    void ResetAudioWorst() { audioWorstMs_ = 0; }
+    void CheckAudioIdle();
     // Runs after every present, once its pixels have gone to the screen.
     void OnPresented(std::function<void()> callback) { presented_ = std::move(callback); }
 
@@ -51,6 +57,8 @@ class BenchSystem final : public WSystem {
     std::unique_ptr<WSdlEvents> events_;
     std::unique_ptr<WAudio> audio_;
     std::function<void()> presented_;
+    WSdlAudioDevice* device_ = nullptr;
+    double audioWorstMs_ = 0;
 };
 
 double Ms(std::chrono::steady_clock::duration d);

@@ -43,3 +43,60 @@ void BareWindow::MoveAt(std::chrono::steady_clock::time_point due, int x, int y)
     x_ = x;
     y_ = y;
 }
+
+BareAudio::BareAudio() {
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    Open();
+}
+
+BareAudio::~BareAudio() {
+    if (device_)
+        SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool BareAudio::Open() {
+    SDL_AudioSpec want = {};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 256;
+    want.callback = &BareAudio::Callback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_)
+        SDL_PauseAudioDevice(device_, 0);
+    return device_ != 0;
+}
+
+void BareAudio::Play() {
+    SDL_LockAudioDevice(device_);
+    left_ = 44100 / 5;
+    SDL_UnlockAudioDevice(device_);
+}
+
+double BareAudio::CloseMs() {
+    const auto t0 = std::chrono::steady_clock::now();
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double BareAudio::OpenMs() {
+    const auto t0 = std::chrono::steady_clock::now();
+    Open();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BareAudio::Callback(void* self, std::uint8_t* stream, int length) {
+    auto* audio = static_cast<BareAudio*>(self);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = length / 4;
+    for (int i = 0; i < frames; ++i) {
+        const std::int16_t value = audio->left_ > 0 ? (i % 100 < 50 ? 8000 : -8000) : 0;
+        samples[2 * i] = value;
+        samples[2 * i + 1] = value;
+        if (audio->left_ > 0)
+            --audio->left_;
+    }
+}

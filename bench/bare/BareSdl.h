@@ -29,3 +29,27 @@ class BareWindow {
     int x_ = 800;
     int y_ = 400;
 };
+
+// One SDL audio device in the program's format (44.1 kHz, 16-bit stereo, 256-frame
+// buffers) whose callback plays a tone when told to.
+class BareAudio {
+  public:
+    BareAudio();
+    ~BareAudio();
+    BareAudio(const BareAudio&) = delete;
+    BareAudio& operator=(const BareAudio&) = delete;
+
+    bool IsOpen() const { return device_ != 0; }
+    // The tone starts with the next buffer the device asks for.
+    void Play();
+    // What closing and opening again costs the thread that does it.
+    double CloseMs();
+    double OpenMs();
+
+  private:
+    bool Open();
+    static void Callback(void* self, std::uint8_t* stream, int length);
+
+    std::uint32_t device_ = 0;
+    int left_ = 0;
+};

@@ -1,0 +1,80 @@
+#include "bench/FirstSample.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+FirstSample::FirstSample() {
+    char pattern[] = "/tmp/kobalwig-audio-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    path_ = dir_ + "/out";
+    mkfifo(path_.c_str(), 0600);
+    // Holding the writing end too keeps the pipe open while the device closes and opens.
+    fd_ = open(path_.c_str(), O_RDWR);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+    reader_ = std::thread(&FirstSample::Read, this);
+}
+
+FirstSample::~FirstSample() {
+    stop_ = true;
+    // Wakes the reader.
+    const char byte = 0;
+    [[maybe_unused]] const auto wrote = write(fd_, &byte, 1);
+    reader_.join();
+    close(fd_);
+    unlink(path_.c_str());
+    rmdir(dir_.c_str());
+}
+
+void FirstSample::Arm() {
+    heardNs_ = 0;
+    armed_ = true;
+}
+
+double FirstSample::MsSince(std::chrono::steady_clock::time_point from) {
+    const std::int64_t fromNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(from.time_since_epoch()).count();
+    for (int i = 0; i < 2000 && heardNs_ == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (heardNs_ == 0)
+        return -1;
+    return static_cast<double>(heardNs_ - fromNs) / 1e6;
+}
+
+// The driver writes one device buffer (256 frames of 16-bit stereo) at a time and waits
+// 256 * 1000 / 44100 = 5 ms after each, but through a buffered stream: the pipe gets the
+// full stream buffer when the next device buffer no longer fits, so the last buffer that
+// arrives was written one wait ago, and each before it one wait earlier still.
+void FirstSample::Read() {
+    constexpr std::size_t kDeviceBuffer = 256 * 4;
+    constexpr std::int64_t kWaitNs = 5'000'000;
+    std::vector<std::uint8_t> buffer(1 << 16);
+    while (!stop_) {
+        const ssize_t got = read(fd_, buffer.data(), buffer.size());
+        const std::int64_t now = NowNs();
+        if (got <= 0 || !armed_)
+            continue;
+        const std::size_t size = static_cast<std::size_t>(got);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (buffer[i] != 0) {
+                const auto later = static_cast<std::int64_t>((size - 1 - i) / kDeviceBuffer) + 1;
+                heardNs_ = now - later * kWaitNs;
+                armed_ = false;
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+// SDL's disk audio driver writing into a pipe, and the moment the first sound after
+// Arm() arrives there: when a sample has been handed to the audio device. Set up before
+// SDL's audio starts.
+class FirstSample {
+  public:
+    FirstSample();
+    ~FirstSample();
+    FirstSample(const FirstSample&) = delete;
+    FirstSample& operator=(const FirstSample&) = delete;
+
+    void Arm();
+    // Milliseconds from `from` to the first sound since Arm(); waits for it, at most 2 s
+    // (then negative).
+    double MsSince(std::chrono::steady_clock::time_point from);
+
+  private:
+    void Read();
+
+    std::string dir_;
+    std::string path_;
+    int fd_ = -1;
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> stop_{false};
+    std::atomic<std::int64_t> heardNs_{0};
+    std::thread reader_;
+};

@@ -1,0 +1,201 @@
+// Sound as the player meets it, on SDL's disk audio driver writing into a pipe, so that
+// the moment a sample reaches the device shows without sound hardware:
+//  - a click on the figure to the first sample of its shot sound handed to the device
+//    (goal: under 10 ms), also after a long silence, beside bare SDL starting a tone;
+//  - the longest a call into the sound output takes on the UI thread while the device
+//    is kept ready, rests and wakes again (goal: under 2 ms), beside what closing and
+//    opening the device costs the thread that does it in bare SDL.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "assets/PlayResourceSound.h"
+#include "bench/BenchField.h"
+#include "bench/BenchSystem.h"
+#include "bench/FirstSample.h"
+#include "bench/bare/BareSdl.h"
+#include "w/app/WMessageQueue.h"
+#include "w/app/WTimer.h"
+
+namespace {
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Worst(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Clicks the figure after each pause; the figure's handler plays the shot synchronously,
+// as the field does.
+struct Shooter {
+    BenchField& field;
+    FirstSample& first;
+    std::vector<std::uint32_t> pauses;
+    std::vector<double> latencies;
+    WTimer timer;
+    std::size_t next = 0;
+
+    Shooter(BenchField& f, FirstSample& s, std::vector<std::uint32_t> p)
+        : field(f), first(s), pauses(std::move(p)) {
+        timer.TimerEvent.Attach(this, &Shooter::Click);
+        field.figure.LeftButtonDownEvent.Attach(this, &Shooter::Shot);
+    }
+    ~Shooter() { field.figure.LeftButtonDownEvent.Detach(this, &Shooter::Shot); }
+
+    void Run() {
+        timer.Start(pauses[0]);
+        WMessageQueue::Current()->Run(nullptr);
+    }
+    bool Click(WObject*, WEventData*) {
+        timer.Stop();
+        WMessage message;
+        message.target = field.GetHandle();
+        message.input.x = field.figure.GetLeft() + 20;
+        message.input.y = field.figure.GetTop() + 20;
+        message.input.kind = WInputKind::MouseMove;
+        WMessageQueue::Current()->Post(message);
+        message.input.button = WMouseButton::Left;
+        message.input.kind = WInputKind::ButtonDown;
+        first.Arm();
+        const auto clicked = std::chrono::steady_clock::now();
+        WMessageQueue::Current()->Post(message);
+        message.input.kind = WInputKind::ButtonUp;
+        WMessageQueue::Current()->Post(message);
+        // The shot plays synchronously: by the time the loop is here again it was heard.
+        pending = clicked;
+        return false;
+    }
+    bool Shot(WObject*, WMouseEventData*) {
+        PlayResourceSound("PENG", SND_RESOURCE, nullptr);
+        latencies.push_back(first.MsSince(pending));
+        if (++next == pauses.size()) {
+            WMessageQueue::Current()->PostQuit(0);
+        } else {
+            timer.Start(pauses[next]);
+        }
+        return false;
+    }
+    std::chrono::steady_clock::time_point pending;
+};
+
+// Checks the idle device every 20 ms, as the event source does when it waits.
+struct IdleCheck {
+    BenchSystem& system;
+    WTimer timer;
+    explicit IdleCheck(BenchSystem& s) : system(s) {
+        timer.TimerEvent.Attach(this, &IdleCheck::Tick);
+        timer.Start(20);
+    }
+    bool Tick(WObject*, WEventData*) {
+        system.CheckAudioIdle();
+        return false;
+    }
+};
+
+// Runs the loop for `ms`.
+void RunFor(std::uint32_t ms) {
+    WTimer end;
+    struct Ender {
+        bool Fire(WObject*, WEventData*) {
+            WMessageQueue::Current()->PostQuit(0);
+            return false;
+        }
+    } ender;
+    end.TimerEvent.Attach(&ender, &Ender::Fire);
+    end.Start(ms);
+    WMessageQueue::Current()->Run(nullptr);
+}
+
+}  // namespace
+
+int main() {
+    FirstSample first;
+    double held = 0;
+    double afterSilenceHeld = 0;
+    double afterSilenceFree = 0;
+    double worstHeld = 0;
+    double stallMs = 0;
+    {
+        BenchSystem system;
+        if (!system.Display() || !system.Audio().HasOutputDevice()) {
+            std::fprintf(stderr, "no display or no disk audio\n");
+            return 1;
+        }
+        RunBench(system, [&] {
+            IdleCheck check(system);
+            {
+                // The field holds the sound ready, through a long silence too.
+                BenchField field;
+                field.Open(true);
+                Shooter shooter(field, first, {500, 300, 300, 300, 300, 300, 300, 300, 8000});
+                shooter.Run();
+                afterSilenceHeld = shooter.latencies.back();
+                shooter.latencies.pop_back();
+                held = Median(shooter.latencies);
+                worstHeld = Worst(shooter.latencies);
+            }
+            {
+                // A window that does not hold it: the device rests after 3 s of silence and
+                // wakes for the next sound.
+                BenchField window;
+                window.Open(false);
+                Shooter shooter(window, first, {4500});
+                shooter.Run();
+                afterSilenceFree = shooter.latencies.back();
+            }
+            // The device's day on the UI thread: kept ready with sounds now and then, let
+            // go, resting after 3 s of silence, woken by a sound, resting again.
+            system.ResetAudioWorst();
+            {
+                BenchField field;
+                field.Open(true);
+                for (int i = 0; i < 6; ++i) {
+                    PlayResourceSound(i % 2 ? "HALLO" : "BUH", SND_RESOURCE | SND_ASYNC, nullptr);
+                    RunFor(400);
+                }
+            }
+            RunFor(3800);
+            PlayResourceSound("KUCK", SND_RESOURCE | SND_ASYNC, nullptr);
+            RunFor(4500);
+            stallMs = system.AudioWorstMs();
+        });
+    }
+    std::vector<double> bare;
+    double bareClose = 0;
+    double bareOpen = 0;
+    {
+        BareAudio audio;
+        if (!audio.IsOpen()) {
+            std::fprintf(stderr, "no disk audio for the bare device\n");
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int i = 0; i < 9; ++i) {
+            first.Arm();
+            const auto t0 = std::chrono::steady_clock::now();
+            audio.Play();
+            bare.push_back(first.MsSince(t0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        bareClose = audio.CloseMs();
+        bareOpen = audio.OpenMs();
+    }
+    const double b = Median(bare);
+    std::printf(
+        "click to first sample handed to the device: layer %.2f ms (worst %.2f), "
+        "bare SDL %.2f ms, ratio %.2f (goal < 10 ms)\n",
+        held, worstHeld, b, held / b);
+    std::printf(
+        "  after 8 s of silence with the field open: %.2f ms; after 4.5 s with no "
+        "window holding the sound: %.2f ms\n",
+        afterSilenceHeld, afterSilenceFree);
+    std::printf(
+        "longest UI-thread call into the sound while it is held, rests and wakes: layer "
+        "%.2f ms, bare SDL close %.2f ms + open %.2f ms on the caller, ratio %.2f "
+        "(goal < 2 ms)\n",
+        stallMs, bareClose, bareOpen, stallMs / (bareClose + bareOpen));
+    return 0;
+}
