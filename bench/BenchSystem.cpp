@@ -1,6 +1,7 @@
 #include "bench/BenchSystem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "w/app/WExeApplication.h"
 #include "w/media/WSoundPlayer.h"
@@ -135,7 +136,8 @@ class BenchProgram : public WExeApplication {
 }  // namespace
 
 BenchSystem::BenchSystem() {
-    auto sdl = WSdlDisplay::Open();
+    std::string whyNot;
+    auto sdl = WSdlDisplay::OpenDesktop(whyNot);
     WSdlDisplay* raw = sdl.get();
     if (sdl)
         display_ = std::make_unique<TimedDisplay>(std::move(sdl), presented_);
