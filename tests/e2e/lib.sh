@@ -21,9 +21,11 @@ trap cleanup EXIT
 SCREEN_W=1024
 SCREEN_H=768
 
+# start_xvfb [OPTION...]: the options go to Xvfb.
 start_xvfb() {
+    rm -f "$E2E_TMP/displayfd"
     exec 3<> "$E2E_TMP/displayfd"
-    Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp "$@" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$E2E_TMP/displayfd" ]; then break; fi

@@ -36,7 +36,8 @@ void WSdlWindow::SetVisible(bool visible) {
 
 void WSdlWindow::Raise() {
     SDL_RaiseWindow(window_);
-    // Without a window manager nobody else hands the keyboard to the window in front.
+    // Without a window manager nobody hands the keyboard back to a window that comes to
+    // the front again when the dialog over it has gone.
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)
         SDL_SetWindowInputFocus(window_);
 }
