@@ -1,6 +1,11 @@
 #include "bench/bare/BareSdl.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "w/media/WBitmap.h"
 
@@ -99,4 +104,65 @@ void BareAudio::Callback(void* self, std::uint8_t* stream, int length) {
         if (audio->left_ > 0)
             --audio->left_;
     }
+}
+
+namespace {
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double StatusMb(const char* field) {
+    std::FILE* file = std::fopen("/proc/self/status", "r");
+    if (!file)
+        return 0;
+    char line[256];
+    double kb = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file)) {
+        if (std::strncmp(line, field, length) == 0)
+            kb = std::atof(line + length + 1);
+    }
+    std::fclose(file);
+    return kb / 1024;
+}
+}  // namespace
+
+double BareIdleCpuPercent(int seconds) {
+    // As the layer does: no GL stack behind the window surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    double percent = 0;
+    {
+        BareWindow window{WBitmap::FromPixels(1, 1, {0xFF000000u})};
+        window.FullFrame();
+        BareAudio audio;
+        const double cpu0 = CpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        const auto end = t0 + std::chrono::seconds(seconds);
+        for (auto now = t0; now < end; now = std::chrono::steady_clock::now()) {
+            SDL_Event event;
+            SDL_WaitEventTimeout(&event, 1000);
+        }
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        percent = (CpuSeconds() - cpu0) / wall * 100;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return percent;
+}
+
+double BareWindowMemoryMb() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    double mb = 0;
+    {
+        BareWindow window{WBitmap::FromPixels(1, 1, {0xFF000000u})};
+        window.FullFrame();
+        mb = StatusMb("VmHWM");
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return mb;
 }

@@ -53,3 +53,9 @@ class BareAudio {
     std::uint32_t device_ = 0;
     int left_ = 0;
 };
+
+// Bare SDL idling as a game between figures does: a 1920 x 1080 window, an open audio
+// device, and a wake once a second. Returns the CPU it took, in per cent of one core.
+double BareIdleCpuPercent(int seconds);
+// What a bare SDL program with one 1920 x 1080 window surface shown holds, in MB.
+double BareWindowMemoryMb();
