@@ -1,10 +1,12 @@
 // field_window: the playing field's window as the game opens it (a maximised borderless
 // pop-up, style 0x91000040, from a template made in memory), and over it the end of a
 // game: a message box, then the name-entry dialog. Prints the name typed and ends once
-// the field has closed. The script around it looks at the windows as a player would.
+// the field has closed, and lives through the X error a late wake-up of SDL's brings.
+// The script around it looks at the windows as a player would.
 #include <cstdio>
 
 #include "highscore/eintrag.h"
+#include "tests/e2e/GoneWindow.h"
 #include "w/app/WExeApplication.h"
 #include "w/app/WSystem.h"
 #include "w/app/WTimer.h"
@@ -72,6 +74,7 @@ class Program : public WExeApplication {
         std::fflush(stdout);
         // A while with no window, for the script to see that nothing of them is left.
         WSystem::Current()->Events().Sleep(2000);
+        SendToAWindowThatIsGone();
         data->abort = true;
         return true;
     }
