@@ -1,6 +1,7 @@
 // The benchmark's yardstick for the start-up: SDL alone opens one borderless window of
 // the splash's size in the middle of the screen, fills it and waits until it is asked
-// to end. It lives here because only the platform part may include SDL.
+// to end. It lives with the other bare-SDL yardsticks, the one place outside the
+// platform part that may include SDL.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
