@@ -16,9 +16,6 @@ class eintrag;
 // the window does not exist; the controls stack front to back in member order.
 class __Spiel_Base : public WDialog {
   public:
-    __Spiel_Base() = default;
-    ~__Spiel_Base() override = default;
-
     // Runs the field modally over `parent` (none in the game) until it has closed.
     bool Create(WForm* parent) { return LoadWindow(parent, "ID_Spiel"); }
     virtual bool SetTabOrder() { return generated_.SetTabOrder(); }

@@ -11,9 +11,6 @@ class WTextBox;
 // "ID_eintrag", ends the dialog when it is closed and tears down what it built.
 class __eintrag_Base : public WDialog {
   public:
-    __eintrag_Base() = default;
-    ~__eintrag_Base() override = default;
-
     // Runs the dialog modally over `parent` until it has ended.
     bool Create(WForm* parent) { return LoadWindow(parent, "ID_eintrag"); }
     virtual bool SetTabOrder() { return generated_.SetTabOrder(); }

@@ -10,9 +10,6 @@ class WLabel;
 // ends the dialog when it is closed and tears down what it built.
 class __high_Base : public WDialog {
   public:
-    __high_Base() = default;
-    ~__high_Base() override = default;
-
     // Runs the dialog modally over `parent` until it has ended.
     bool Create(WForm* parent) { return LoadWindow(parent, "ID_high"); }
     virtual bool SetTabOrder() { return generated_.SetTabOrder(); }

@@ -21,9 +21,6 @@ class high;
 // is closed and tears down what it built.
 class __Form1_Base : public WModelessDialog {
   public:
-    __Form1_Base() = default;
-    ~__Form1_Base() override = default;
-
     // Creates the window, modeless and hidden, from "ID_Form1"; true once it exists.
     bool Create(WForm* parent) { return LoadWindow(parent, "ID_Form1"); }
     virtual bool SetTabOrder() { return generated_.SetTabOrder(); }

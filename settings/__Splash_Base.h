@@ -10,9 +10,6 @@ class WTimer;
 // "ID_Splash", run modally over the still hidden start window.
 class __Splash_Base : public WDialog {
   public:
-    __Splash_Base() = default;
-    ~__Splash_Base() override = default;
-
     // Runs the splash modally over `parent` until it has been clicked away.
     bool Create(WForm* parent) { return LoadWindow(parent, "ID_Splash"); }
     virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
