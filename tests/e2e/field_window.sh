@@ -28,11 +28,21 @@ centred() {
     [ "${dx#-}" -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le "$2" ]
 }
 
+# shows COLOUR X Y...: every one of the points of the screen has that colour (SEEN:
+# the colours they have).
+shows() {
+    local colour=$1
+    shift
+    seen=$("$pixel" "$@" | sort -u | tr '\n' ' ')
+    [ "$seen" = "$colour " ]
+}
+
 # wait_focus PATTERN: the window whose whole title matches, once it is mapped and has
 # the keyboard. A search can trip over a window that goes meanwhile: it is retried.
 wait_focus() {
     local win
-    for _ in $(seq 200); do
+    local deadline=$((SECONDS + 20))
+    while [ $SECONDS -lt $deadline ]; do
         win=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
         if [ -n "$win" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ]; then
             echo "$win"
@@ -46,12 +56,7 @@ wait_focus() {
 run() {
     local wm=$1 slack=$2
     start_xvfb -wr
-    if [ "$wm" = openbox ]; then
-        HOME="$E2E_TMP" XDG_CONFIG_HOME="$E2E_TMP" openbox >/dev/null 2>&1 &
-        WM_PID=$!
-        for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
-            grep -q window && break; sleep 0.05; done
-    fi
+    if [ "$wm" = openbox ]; then start_openbox; fi
     "$panel_exe" &
     PANEL_PID=$!
     timeout 10 xdotool search --sync --onlyvisible --name '^xpanel$' >/dev/null ||
@@ -63,8 +68,7 @@ run() {
         fail "$wm: no field"
     [ "$(geometry "$field")" = "0 0 1024 768" ] ||
         fail "$wm: the field lies at $(geometry "$field"), not over the whole screen"
-    sleep 0.3
-    [ "$("$pixel" 5 760 | tr -d '\n')" = $BLACK ] || fail "$wm: the panel shows over the field"
+    eventually shows $BLACK 5 760 || fail "$wm: the panel shows over the field ($seen)"
     local box
     box=$(wait_focus "\\|\\|\\| Glumm Over \\|\\|\\|") || fail "$wm: the message box lacks the keyboard"
     centred "$box" "$slack" || fail "$wm: the message box lies at $(geometry "$box")"
@@ -74,12 +78,10 @@ run() {
     centred "$entry" "$slack" || fail "$wm: the name entry lies at $(geometry "$entry")"
     xdotool type Glumm
     xdotool key Return
-    for _ in $(seq 100); do [ -s "$E2E_TMP/name" ] && break; sleep 0.05; done
+    eventually test -s "$E2E_TMP/name" || true
     [ "$(cat "$E2E_TMP/name")" = Glumm ] || fail "$wm: the name typed was '$(cat "$E2E_TMP/name")'"
-    sleep 0.3
-    local left
-    left=$("$pixel" 512 384 5 5 1018 5 5 700 | sort -u | tr '\n' ' ')
-    [ "$left" = "$WHITE " ] || fail "$wm: the closed field left $left on the screen"
+    eventually shows $WHITE 512 384 5 5 1018 5 5 700 ||
+        fail "$wm: the closed field left $seen on the screen"
     wait_game
     [ "$GAME_CODE" = 0 ] || fail "$wm: exit code $GAME_CODE: $(cat "$E2E_TMP/field.err")"
     kill "$PANEL_PID" ${WM_PID:+"$WM_PID"} 2>/dev/null || true

@@ -37,15 +37,22 @@ start_xvfb() {
     export SDL_AUDIODRIVER=dummy
 }
 
-# start_openbox: a window manager on the display, once it has taken the screen.
+# start_openbox: a window manager on the display, once it handles requests. Openbox
+# names itself on the root before its start is done, and a window mapped in that moment
+# is never managed: it is asked to go down to one desktop, again and again, until it
+# has, which only its running event loop does. Its own configuration, not the user's.
 start_openbox() {
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    HOME="$E2E_TMP" XDG_CONFIG_HOME="$E2E_TMP" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 100); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then return; fi
+    local deadline=$((SECONDS + 20))
+    while [ $SECONDS -lt $deadline ]; do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            xdotool set_num_desktops 1 2>/dev/null || true
+            xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q '= 1$' && return
+        fi
         sleep 0.05
     done
-    fail "openbox did not start"
+    fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # wait_other_window WINDOW: the id of a visible window of the game other than WINDOW.
@@ -63,15 +70,17 @@ wait_other_window() {
     return 1
 }
 
+# looks XLOOK X Y "R G B": the screen has that colour at the point.
+looks() {
+    [ "$("$1" pixel "$2" "$3")" = "$4" ]
+}
+
 # start_panel XLOOK: a desktop panel along the bottom of the screen, in magenta.
 start_panel() {
     "$1" panel &
     PANEL_PID=$!
-    for _ in $(seq 100); do
-        [ "$("$1" pixel 10 $((SCREEN_H - 20)))" = "255 0 255" ] && return
-        sleep 0.05
-    done
-    fail "the panel did not show"
+    eventually looks "$1" 10 $((SCREEN_H - 20)) "255 0 255" ||
+        fail "the panel did not show"
 }
 
 # click_in WINDOW X Y: a left click at a point of the window's client area.
@@ -86,16 +95,26 @@ window_geometry() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# expect_focus WINDOW WHAT: the keyboard goes to that window, the one in front, within
-# the moment a window manager takes to hand it over.
+# expect_focus WINDOW WHAT: the keyboard goes to that window, the one in front. A window
+# manager on a loaded machine can take seconds to hand it over: wait for it, bounded.
 expect_focus() {
-    local focus
-    for _ in $(seq 40); do
+    local focus deadline=$((SECONDS + 20))
+    while [ $SECONDS -lt $deadline ]; do
         focus=$(xdotool getwindowfocus)
         [ "$focus" = "$1" ] && return 0
         sleep 0.05
     done
     fail "$2 does not have the keyboard focus ($focus, not $1)"
+}
+
+# eventually COMMAND...: true once the command succeeds, false if it has not within 20
+# seconds. What a window shows follows its mapping after a delay no machine promises.
+eventually() {
+    local deadline=$((SECONDS + 20))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
 }
 
 # start_game EXE: copies the executable into a scratch directory and starts it there

@@ -36,13 +36,17 @@ read -r fx fy fw fh < <(window_geometry "$field")
     fail "the field is at $fx,$fy ${fw}x$fh, not over the whole ${SCREEN_W}x$SCREEN_H screen"
 ! xdotool search --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null ||
     fail "the start window is visible during the game"
-for x in 10 300 600 $((SCREEN_W - 10)); do
-    [ "$("$xlook" pixel "$x" $((SCREEN_H - 20)))" != "255 0 255" ] || fail "the panel shows over the field"
-done
+covered() {
+    local x
+    for x in 10 300 600 $((SCREEN_W - 10)); do
+        [ "$("$xlook" pixel "$x" $((SCREEN_H - 20)))" != "255 0 255" ] || return 1
+    done
+}
+eventually covered || fail "the panel shows over the field"
 xdotool mousemove 500 400
-sleep 0.2
-cursor=$("$xlook" cursor) || fail "no pointer to look at"
-[ "${cursor##* }" = scope ] || fail "the pointer over the field is $cursor, not the scope"
+cursor=
+scope() { cursor=$("$xlook" cursor) && [ "${cursor##* }" = scope ]; }
+eventually scope || fail "the pointer over the field is ${cursor:-not to be seen}, not the scope"
 
 # Play: whenever Glumm shows, shoot him, until the result comes up.
 hits=0

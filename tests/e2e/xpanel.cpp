@@ -3,6 +3,7 @@
 // killed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <unistd.h>
 
@@ -28,6 +29,14 @@ int main() {
                     12);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
+    // Where it asks to be: a window manager places a window without it as it likes.
+    XSizeHints place{};
+    place.flags = USPosition | PPosition | USSize | PSize;
+    place.x = 0;
+    place.y = height - kHeight;
+    place.width = width;
+    place.height = kHeight;
+    XSetWMNormalHints(display, window, &place);
     XStoreName(display, window, "xpanel");
     XMapRaised(display, window);
     XFlush(display);
