@@ -59,12 +59,12 @@ run() {
     if [ "$wm" = openbox ]; then start_openbox; fi
     "$panel_exe" &
     PANEL_PID=$!
-    timeout 10 xdotool search --sync --onlyvisible --name '^xpanel$' >/dev/null ||
+    wait_window xpanel >/dev/null ||
         fail "$wm: no panel"
     "$field_exe" >"$E2E_TMP/name" 2>"$E2E_TMP/field.err" &
     GAME_PID=$!
     local field
-    field=$(timeout 10 xdotool search --sync --onlyvisible --pid "$GAME_PID" | head -n1) ||
+    field=$(wait_found --pid "$GAME_PID") ||
         fail "$wm: no field"
     [ "$(geometry "$field")" = "0 0 1024 768" ] ||
         fail "$wm: the field lies at $(geometry "$field"), not over the whole screen"

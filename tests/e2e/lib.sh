@@ -126,14 +126,45 @@ start_game() {
     GAME_PID=$!
 }
 
+# find_windows SEARCH...: the ids of the visible windows xdotool search finds, if any.
+# A search trips over a window that goes meanwhile (an X error ends it): it is made
+# again.
+find_windows() {
+    local found
+    for _ in 1 2 3 4 5; do
+        if found=$(xdotool search --onlyvisible "$@" 2>"$E2E_TMP/search.err"); then
+            echo "$found"
+            return 0
+        fi
+        grep -q 'X Error' "$E2E_TMP/search.err" || return 1
+    done
+    return 1
+}
+
+# find_window NAME: the ids of the visible windows whose whole title matches, if any.
+find_window() {
+    find_windows --name "^$1\$"
+}
+
+# wait_found SEARCH...: the id of the first window find_windows finds, once it does,
+# within 20 seconds.
+wait_found() {
+    local found deadline=$((SECONDS + 20))
+    until found=$(find_windows "$@"); do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+    head -n1 <<<"$found"
+}
+
 # wait_window NAME: the window id once a window of that title is mapped.
 wait_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+    wait_found --name "^$1\$"
 }
 
 # wait_splash: the id of the splash, the game's first window, once it is on the screen.
 wait_splash() {
-    timeout 20 xdotool search --sync --onlyvisible --pid "$GAME_PID" | head -n1
+    wait_found --pid "$GAME_PID"
 }
 
 # dismiss_splash: clicks the splash away, as a player does, once it is there. Two

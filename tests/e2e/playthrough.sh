@@ -34,7 +34,7 @@ field=$(wait_other_window "$start") || fail "no playing field"
 read -r fx fy fw fh < <(window_geometry "$field")
 [ "$fx,$fy ${fw}x$fh" = "0,0 ${SCREEN_W}x$SCREEN_H" ] ||
     fail "the field is at $fx,$fy ${fw}x$fh, not over the whole ${SCREEN_W}x$SCREEN_H screen"
-! xdotool search --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null ||
+! find_window "Kobalwig \| der Tolpo-Shooter" >/dev/null ||
     fail "the start window is visible during the game"
 covered() {
     local x
@@ -62,7 +62,7 @@ while [ $SECONDS -lt $deadline ]; do
     else
         sleep 0.03
     fi
-    if result=$(xdotool search --onlyvisible --name '^\|\|\| Glumm Over \|\|\|$' 2>/dev/null); then
+    if result=$(find_window '\|\|\| Glumm Over \|\|\|'); then
         break
     fi
 done
@@ -78,10 +78,11 @@ xdotool type Tester
 xdotool key Return
 
 high=$(wait_window "Kobalwig \| Die Highscores") || fail "no high-score window"
-xdotool search --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null ||
+find_window "Kobalwig \| der Tolpo-Shooter" >/dev/null ||
     fail "the start window is not back under the high-score window"
 "$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
-xdotool search --sync --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null
+wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null ||
+    fail "the start window went with the high-score window"
 click_in "$start" 139 343
 
 wait_game
