@@ -25,7 +25,10 @@ SCREEN_H=768
 start_xvfb() {
     rm -f "$E2E_TMP/displayfd"
     exec 3<> "$E2E_TMP/displayfd"
-    Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp "$@" >"$E2E_TMP/xvfb.log" 2>&1 &
+    # -noreset: the server stays up for the next start of the game when the last one
+    # has gone, instead of starting over meanwhile.
+    Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp -noreset "$@" \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$E2E_TMP/displayfd" ]; then break; fi
