@@ -1,6 +1,7 @@
 #include "tests/support/HeadlessSystem.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -28,12 +29,20 @@ namespace {
 class RecordingWindow final : public WNativeWindow {
   public:
     RecordingWindow(std::unique_ptr<WNativeWindow> inner, WHandle handle,
-                    std::vector<HeadlessSystem::Presented>& log, const bool& logging)
-        : inner_(std::move(inner)), handle_(handle), log_(log), logging_(logging) {}
+                    std::vector<HeadlessSystem::Presented>& log, const bool& logging,
+                    std::map<WHandle, int>& raises)
+        : inner_(std::move(inner)),
+          handle_(handle),
+          log_(log),
+          logging_(logging),
+          raises_(raises) {}
     void SetTitle(const WString& title) override { inner_->SetTitle(title); }
     void SetBounds(const WRect& bounds) override { inner_->SetBounds(bounds); }
     void SetVisible(bool visible) override { inner_->SetVisible(visible); }
-    void Raise() override { inner_->Raise(); }
+    void Raise() override {
+        ++raises_[handle_];
+        inner_->Raise();
+    }
     void SetOwner(WNativeWindow& owner) override {
         inner_->SetOwner(*static_cast<RecordingWindow&>(owner).inner_);
     }
@@ -52,6 +61,7 @@ class RecordingWindow final : public WNativeWindow {
     WHandle handle_;
     std::vector<HeadlessSystem::Presented>& log_;
     const bool& logging_;
+    std::map<WHandle, int>& raises_;
 };
 }  // namespace
 
@@ -70,7 +80,7 @@ class CountingDisplay final : public WDisplay {
         auto window = inner_->CreateNativeWindow(handle, kind, title, bounds);
         if (!window)
             return nullptr;
-        return std::make_unique<RecordingWindow>(std::move(window), handle, log_, logging_);
+        return std::make_unique<RecordingWindow>(std::move(window), handle, log_, logging_, raises);
     }
     WRect ScreenBounds() override { return screen ? *screen : inner_->ScreenBounds(); }
     WRect WorkArea() override { return workArea ? *workArea : inner_->WorkArea(); }
@@ -88,6 +98,7 @@ class CountingDisplay final : public WDisplay {
     std::function<void()> onCreated;
     std::optional<WRect> screen;
     std::optional<WRect> workArea;
+    std::map<WHandle, int> raises;
 
   private:
     std::unique_ptr<WDisplay> inner_;
@@ -176,6 +187,19 @@ void HeadlessSystem::Type(const WForm& form, const std::string& utf8) {
     input.kind = WInputKind::Text;
     input.text = utf8;
     events_.PostInput(form.GetHandle(), input);
+}
+
+void HeadlessSystem::Activate(const WForm& form) {
+    WInput input;
+    input.kind = WInputKind::Activated;
+    events_.PostInput(form.GetHandle(), input);
+}
+
+int HeadlessSystem::TimesRaised(const WForm& form) const {
+    if (!counting_)
+        return 0;
+    const auto it = counting_->raises.find(form.GetHandle());
+    return it == counting_->raises.end() ? 0 : it->second;
 }
 
 void HeadlessSystem::PressCloseBox(const WForm& form) {

@@ -64,6 +64,10 @@ class HeadlessSystem final : public WSystem {
     void PressKey(const WForm& form, WKey key, unsigned modifiers = 0);
     void Type(const WForm& form, const std::string& utf8);
     void PressCloseBox(const WForm& form);
+    // The desktop hands `form` the keyboard, as a window manager does when it is clicked.
+    void Activate(const WForm& form);
+    // How often the program has brought `form` to the front.
+    int TimesRaised(const WForm& form) const;
 
   private:
     WVirtualClock clock_;

@@ -39,9 +39,10 @@ enum class WInputKind {
     ButtonUp,
     KeyDown,
     KeyUp,
-    Text,      // typed text, UTF-8, as the platform delivers it
-    CloseBox,  // the desktop asks the window to close
-    Exposed,   // the platform lost the window's pixels
+    Text,       // typed text, UTF-8, as the platform delivers it
+    CloseBox,   // the desktop asks the window to close
+    Exposed,    // the platform lost the window's pixels
+    Activated,  // the desktop gave the window the keyboard
 };
 
 // One piece of input for one top-level window; positions are client pixels.

@@ -121,6 +121,7 @@ class WForm : public WWindow, public WMessageTarget {
                       const WMouseEventData& data);
     void UpdatePointer(WWindow* over);
     void HandleKey(WKey key, unsigned modifiers);
+    void PassActivationOn();
     bool HandleDialogKey(WKey key, unsigned modifiers);
     void PressMnemonic(WKey key);
     void MoveFocus(bool forward);

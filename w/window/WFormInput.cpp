@@ -95,6 +95,10 @@ void WForm::OnMessage(const WMessage& message) {
                 Invalidate();
                 return;
             }
+            if (message.input.kind == WInputKind::Activated) {
+                PassActivationOn();
+                return;
+            }
             // A window under a modal one takes no input, as on Win32.
             if (!enabled_ || !visible_)
                 return;
@@ -103,6 +107,15 @@ void WForm::OnMessage(const WMessage& message) {
         default:
             return;
     }
+}
+
+// A desktop may give the keyboard to a window that a modal one covers, for instance
+// when the player clicks it; as on Win32, the modal window in front takes it over.
+void WForm::PassActivationOn() {
+    if (enabled_)
+        return;
+    if (WForm* popup = GetActivePopup(); popup && popup != this)
+        popup->BringToFront();
 }
 
 void WForm::OnInput(const WInput& input) {

@@ -216,3 +216,35 @@ TEST_F(FormsTest, ACloseRequestWaitsWhileAModalWindowRunsOverItsWindow) {
     }
 }
 }  // namespace
+
+TEST_F(FormsTest, TheKeyboardGivenToAWindowUnderAModalOneGoesOnToTheModalOne) {
+    Run([&] {
+        Owner owner;
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+        owner.Show();
+        Dialog modal;
+        int raisedBefore = 0;
+        int raisedAfter = 0;
+        modal.onCreate = [&] {
+            system.Script().WhenIdle([&] {
+                raisedBefore = system.TimesRaised(modal);
+                system.Activate(owner);
+                system.Script().WhenIdle([&] {
+                    raisedAfter = system.TimesRaised(modal);
+                    system.PressCloseBox(modal);
+                });
+            });
+        };
+        EXPECT_TRUE(modal.LoadWindow(&owner, "ID_eintrag"));
+        EXPECT_EQ(raisedAfter, raisedBefore + 1);
+        // A window that takes input keeps the keyboard it was given.
+        const int ownerRaised = system.TimesRaised(owner);
+        Dialog other;
+        other.onCreate = [&] {
+            system.Activate(owner);
+            system.Script().WhenIdle([&] { system.PressCloseBox(other); });
+        };
+        EXPECT_TRUE(other.LoadWindow(nullptr, "ID_eintrag"));
+        EXPECT_EQ(system.TimesRaised(owner), ownerRaised);
+    });
+}

@@ -86,6 +86,9 @@ std::optional<WMessage> TranslateWindowEvent(const SDL_WindowEvent& e, const WSd
         case SDL_WINDOWEVENT_CLOSE:
             input.kind = WInputKind::CloseBox;
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            input.kind = WInputKind::Activated;
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         // A new size comes with a new framebuffer, which holds nothing yet.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
