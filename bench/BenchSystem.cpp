@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "w/app/WExeApplication.h"
+#include "tests/support/RunInProgram.h"
 #include "w/media/WSoundPlayer.h"
 #include "w/platform/sdl/WSdlAudioDevice.h"
 #include "w/platform/sdl/WSdlDisplay.h"
@@ -119,20 +119,6 @@ class TimedAudio final : public WAudio {
     double& worstMs_;
 };
 
-class BenchProgram : public WExeApplication {
-  public:
-    explicit BenchProgram(const std::function<void()>& body) : body_(body) {
-        StartEvent.Attach(this, &BenchProgram::Start);
-    }
-    bool Start(WObject*, WApplicationEventData* data) {
-        body_();
-        data->abort = true;
-        return true;
-    }
-
-  private:
-    const std::function<void()>& body_;
-};
 }  // namespace
 
 BenchSystem::BenchSystem() {
@@ -167,6 +153,5 @@ WEventSource& BenchSystem::Events() {
 }
 
 void RunBench(BenchSystem& system, const std::function<void()>& body) {
-    BenchProgram program(body);
-    program.Run(&system, nullptr, nullptr, 0);
+    RunInProgram(system, body);
 }

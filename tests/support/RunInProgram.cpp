@@ -1,7 +1,7 @@
 #include "tests/support/RunInProgram.h"
 
-#include "tests/support/HeadlessSystem.h"
 #include "w/app/WExeApplication.h"
+#include "w/app/WSystem.h"
 
 namespace {
 class BodyProgram : public WExeApplication {
@@ -20,7 +20,7 @@ class BodyProgram : public WExeApplication {
 };
 }  // namespace
 
-void RunInProgram(HeadlessSystem& system, const std::function<void()>& body) {
+void RunInProgram(WSystem& system, const std::function<void()>& body) {
     BodyProgram program(body);
     program.Run(&system, nullptr, nullptr, 0);
 }
