@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks one kind of installed file the way
 # the desktop and the package tools read it. Usage: installed_files.sh BUILD_DIR CHECK,
-# CHECK one of desktop-entry, metainfo, icons, man-page.
+# CHECK one of desktop-entry, metainfo, icons, man-page, version.
 set -euo pipefail
 build=$1
 check=$2
@@ -59,6 +59,21 @@ man-page)
     fi
     grep -q '^KOBALWIG(6)' <<<"$out" || fail "the page does not render as KOBALWIG(6)"
     echo "manual page renders without warnings"
+    ;;
+version)
+    # One version: what the program prints, the package's, the metadata's, the manual's.
+    want=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    [ -n "$want" ] || fail "no project version in $build/CMakeCache.txt"
+    exe=$(find "$prefix" -type f -name kobalwig -perm -u+x | head -n1)
+    got_program=$("$exe" --version)
+    [ "$got_program" = "kobalwig $want" ] || fail "the program says '$got_program', not $want"
+    got_metainfo=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share"/metainfo/*.metainfo.xml | head -n1)
+    [ "$got_metainfo" = "$want" ] || fail "the newest metainfo release is '$got_metainfo', not $want"
+    got_man=$(zcat "$share/man/man6/kobalwig.6.gz" | sed -n 's/^\.TH KOBALWIG 6 [^ ]* "Kobalwig \([^"]*\)".*/\1/p')
+    [ "$got_man" = "$want" ] || fail "the manual page says '$got_man', not $want"
+    got_changelog=$(zcat "$share"/doc/kobalwig/changelog.Debian.gz | sed -n '1s/^kobalwig (\([^-)]*\)-[0-9]*).*/\1/p')
+    [ "$got_changelog" = "$want" ] || fail "the newest changelog entry is '$got_changelog', not $want"
+    echo "version $want everywhere"
     ;;
 *)
     fail "unknown check $check"
