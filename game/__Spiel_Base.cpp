@@ -1,5 +1,6 @@
 #include "game/__Spiel_Base.h"
 
+#include "assets/FormItems.h"
 #include "highscore/eintrag.h"
 #include "w/app/WTimer.h"
 #include "w/window/WColor.h"
@@ -46,5 +47,6 @@ const WFormDescription<__Spiel_Base>& __Spiel_Base::Description() {
                                               .icon = false,
                                               .backColor = 7,
                                               .foreColor = 7};
+    static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_SPIEL));
     return form;
 }

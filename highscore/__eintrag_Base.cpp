@@ -1,5 +1,6 @@
 #include "highscore/__eintrag_Base.h"
 
+#include "assets/FormItems.h"
 #include "w/window/WCommandButton.h"
 #include "w/window/WLabel.h"
 #include "w/window/WTextBox.h"
@@ -15,5 +16,6 @@ const WFormDescription<__eintrag_Base>& __eintrag_Base::Description() {
         WWire<&B::cb_1, &WWindow::ClickEvent, &B::cb_1_Click>(),
     };
     static constexpr WFormDescription<B> form{.name = "eintrag", .parts = parts, .wires = wires};
+    static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_EINTRAG));
     return form;
 }

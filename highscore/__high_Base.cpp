@@ -1,5 +1,6 @@
 #include "highscore/__high_Base.h"
 
+#include "assets/FormItems.h"
 #include "w/window/WFrame.h"
 #include "w/window/WLabel.h"
 
@@ -36,5 +37,6 @@ const WFormDescription<__high_Base>& __high_Base::Description() {
     // clang-format on
     static constexpr WFormDescription<B> form{
         .name = "high", .parts = parts, .create = &B::high_Create};
+    static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_HIGH));
     return form;
 }

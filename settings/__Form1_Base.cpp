@@ -1,5 +1,6 @@
 #include "settings/__Form1_Base.h"
 
+#include "assets/FormItems.h"
 #include "assets/PictureResource.h"
 #include "game/Spiel.h"
 #include "highscore/high.h"
@@ -98,5 +99,6 @@ const WFormDescription<__Form1_Base>& __Form1_Base::Description() {
                                               .wires = wires,
                                               .create = &B::Form1_Create,
                                               .showsItself = true};
+    static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_FORM1));
     return form;
 }

@@ -1,5 +1,6 @@
 #include "settings/__Splash_Base.h"
 
+#include "assets/FormItems.h"
 #include "w/app/WTimer.h"
 #include "w/window/WPictureBox.h"
 
@@ -17,5 +18,6 @@ const WFormDescription<__Splash_Base>& __Splash_Base::Description() {
     // No caption, so no icon.
     static constexpr WFormDescription<B> form{
         .name = "Splash", .parts = parts, .wires = wires, .icon = false};
+    static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_SPLASH));
     return form;
 }

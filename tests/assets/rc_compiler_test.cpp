@@ -170,6 +170,28 @@ TEST_F(ScriptDirectory, VersionBlockHasWin32Layout) {
     EXPECT_EQ(version->bytes.size() % 4, 0u);
 }
 
+// The forms' compile-time check reads these numbers: each named dialog's items, in
+// template order, and nothing for a dialog known by number only.
+TEST_F(ScriptDirectory, TheItemsHeaderListsEachDialogsItemNumbers) {
+    ASSERT_TRUE(
+        Compile("ID_A DIALOGEX 0, 0, 10, 10\nBEGIN\n"
+                "    CONTROL \"x\", 7, \"Static\", 0, 0, 0, 1, 1\n"
+                "    CONTROL \"y\", 103, \"Button\", 0, 0, 0, 1, 1\n"
+                "END\n"
+                "ID_EMPTY DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n"
+                "5 DIALOGEX 0, 0, 10, 10\nBEGIN\n"
+                "    CONTROL \"z\", 9, \"Static\", 0, 0, 0, 1, 1\n"
+                "END\n"))
+        << error_;
+    const std::string header = WriteItemsHeader(output_.resources, "test.rc");
+    EXPECT_NE(header.find("inline constexpr std::array<int, 2> ID_A = {7, 103};"),
+              std::string::npos)
+        << header;
+    EXPECT_NE(header.find("inline constexpr std::array<int, 0> ID_EMPTY = {};"), std::string::npos)
+        << header;
+    EXPECT_EQ(header.find("9"), std::string::npos) << header;
+}
+
 TEST(RcSourceWriterTest, DepfileEscapesWhatMakeWouldSplit) {
     const std::string depfile =
         WriteDepfile("out dir/res.cpp", {"/a b/k.rc", "/c/d#e.jpg", "/f/$g.wav"});

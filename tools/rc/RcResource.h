@@ -11,4 +11,5 @@ struct RcResource {
     int number = 0;
     std::string name;  // upper-cased, as Win32 stores names
     std::vector<std::uint8_t> bytes;
+    std::vector<std::uint32_t> itemIds;  // a dialog's items, in template order
 };

@@ -76,7 +76,7 @@ class ScriptCompiler {
         SkipMemoryOptions();
         if (type == "DIALOGEX") {
             resource.typeNumber = kDialog;
-            resource.bytes = CompileDialog(p_);
+            resource.bytes = CompileDialog(p_, resource.itemIds);
         } else if (type == "VERSIONINFO") {
             resource.typeNumber = kVersion;
             resource.bytes = CompileVersion(p_);

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kDialogType = 5;  // RT_DIALOG
+
 void AppendBytes(std::string& out, const std::vector<std::uint8_t>& bytes) {
     char buffer[8];
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -62,6 +64,22 @@ std::string WriteResourceSource(const std::vector<RcResource>& resources, std::s
                              : "    return WResourceDirectory(kEntries);\n";
     out += "}\n";
     return out;
+}
+
+std::string WriteItemsHeader(const std::vector<RcResource>& resources, std::string_view origin) {
+    std::string out = "// Made by kobalwig_rc from " + std::string(origin) +
+                      "; edit the script, not this file.\n#pragma once\n\n#include <array>\n\n"
+                      "namespace kobalwig_items {\n";
+    for (const RcResource& r : resources) {
+        if (r.typeNumber != kDialogType || r.name.empty())
+            continue;
+        out += "inline constexpr std::array<int, " + std::to_string(r.itemIds.size()) + "> " +
+               r.name + " = {";
+        for (std::size_t i = 0; i < r.itemIds.size(); ++i)
+            out += (i ? ", " : "") + std::to_string(r.itemIds[i]);
+        out += "};\n";
+    }
+    return out + "}  // namespace kobalwig_items\n";
 }
 
 std::string WriteDepfile(const std::filesystem::path& target,

@@ -13,6 +13,11 @@
 std::string WriteResourceSource(const std::vector<RcResource>& resources, std::string_view function,
                                 std::string_view origin);
 
+// A header with the item numbers of every named dialog, in template order, as
+// `constexpr std::array<int, N> kobalwig_items::NAME`: the forms check their bindings
+// against it when they are compiled.
+std::string WriteItemsHeader(const std::vector<RcResource>& resources, std::string_view origin);
+
 // A make-style depfile, so that the build compiles the script again when it or one of
 // the files it names changes.
 std::string WriteDepfile(const std::filesystem::path& target,

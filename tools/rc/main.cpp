@@ -1,8 +1,10 @@
 // kobalwig_rc: compiles the program's resource script into a C++ source.
 //
 //   kobalwig_rc SCRIPT -o OUTPUT [--depfile FILE] [--function NAME] [--allow-missing]
+//               [--items-header FILE]
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@
 namespace {
 
 struct Arguments {
-    std::string script, output, depfile, function = "WProgramResources";
+    std::string script, output, depfile, itemsHeader, function = "WProgramResources";
     RcOptions options;
 };
 
@@ -24,6 +26,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.output = argv[++i];
         } else if (arg == "--depfile" && hasValue) {
             args.depfile = argv[++i];
+        } else if (arg == "--items-header" && hasValue) {
+            args.itemsHeader = argv[++i];
         } else if (arg == "--function" && hasValue) {
             args.function = argv[++i];
         } else if (arg == "--allow-missing") {
@@ -43,6 +47,16 @@ bool WriteText(const std::string& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
+// Leaves a file that already says `text` alone, so that what includes it is not rebuilt.
+bool WriteTextIfChanged(const std::string& path, const std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in && old == text)
+        return true;
+    in.close();
+    return WriteText(path, text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +64,7 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, args)) {
         std::fprintf(stderr,
                      "usage: kobalwig_rc SCRIPT -o OUTPUT [--depfile FILE] [--function NAME] "
-                     "[--allow-missing]\n");
+                     "[--allow-missing] [--items-header FILE]\n");
         return 2;
     }
     RcOutput output;
@@ -65,6 +79,11 @@ int main(int argc, char** argv) {
     if (!WriteText(args.output,
                    WriteResourceSource(output.resources, args.function, args.script))) {
         std::fprintf(stderr, "kobalwig_rc: cannot write %s\n", args.output.c_str());
+        return 1;
+    }
+    if (!args.itemsHeader.empty() &&
+        !WriteTextIfChanged(args.itemsHeader, WriteItemsHeader(output.resources, args.script))) {
+        std::fprintf(stderr, "kobalwig_rc: cannot write %s\n", args.itemsHeader.c_str());
         return 1;
     }
     if (!args.depfile.empty() &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <optional>
 #include <span>
@@ -234,6 +235,30 @@ consteval auto WWireForm() {
         static void Detach(Form& f) { (f.*Event).Detach(&f, Handler); }
     };
     return WFormWire<Form>{&Ops::Attach, &Ops::Detach, nullptr};
+}
+
+// Fails the build unless `parts` bind every item of the template once and no other item.
+// `items` are the template's item numbers, as the resource compiler lists them.
+template <class Form, std::size_t N, std::size_t M>
+consteval bool WBindsEveryItemOnce(const WFormPart<Form> (&parts)[N],
+                                   const std::array<int, M>& items) {
+    for (const int item : items) {
+        int bindings = 0;
+        for (const WFormPart<Form>& part : parts)
+            bindings += part.item == item ? 1 : 0;
+        if (bindings == 0)
+            throw "a template item has no binding";
+        if (bindings > 1)
+            throw "a template item has two bindings";
+    }
+    for (const WFormPart<Form>& part : parts) {
+        bool inTemplate = part.item == 0;
+        for (const int item : items)
+            inTemplate = inTemplate || item == part.item;
+        if (!inTemplate)
+            throw "a binding names an item that the template does not have";
+    }
+    return true;
 }
 
 // The whole of a generated base: its window and its members.

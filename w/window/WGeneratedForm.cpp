@@ -1,5 +1,8 @@
 #include "w/window/WGeneratedForm.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "w/media/WBitmap.h"
 #include "w/media/WLoadIcon.h"
 
@@ -18,4 +21,16 @@ void WSetUpGeneratedWindow(WForm& form, std::string_view name, bool icon, int ba
     if (foreColor != 0)
         form.SetForeColor(foreColor);
     form.SetName(WString(name));
+}
+
+bool WHasControl(const WForm& form, int id) {
+    const std::vector<WControl*>& controls = form.Controls();
+    return std::any_of(controls.begin(), controls.end(),
+                       [id](const WControl* control) { return control->GetId() == id; });
+}
+
+void WReportBindFault(std::string_view window, int item, std::string_view fault) {
+    std::fprintf(stderr, "kobalwig: window %.*s: template item %d %.*s\n",
+                 static_cast<int>(window.size()), window.data(), item,
+                 static_cast<int>(fault.size()), fault.data());
 }

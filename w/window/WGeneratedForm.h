@@ -60,6 +60,9 @@
 //       };
 //       static constexpr WFormDescription<B> form{
 //           .name = "Foo", .parts = parts, .wires = wires, .create = &B::Foo_Create};
+//       // The rows bind the template's items, each once, and no other (assets/FormItems.h
+//       // is made from the resource script); a mismatch fails the build here.
+//       static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_FOO));
 //       return form;
 //   }
 //
@@ -94,7 +97,9 @@
 //
 // The create handler, in this order: centre over the owner; make every member; the
 // window's icon, font "8.MS Sans Serif", colours and name; bind every control to its
-// item; per control its settings, then its name; attach the wires; SetTabOrder (the
+// item (a control that cannot be bound, or a template item left without a control,
+// destroys the window at once, so that it is never made); per control its settings,
+// then its name; attach the wires; SetTabOrder (the
 // controls front to back in member order; write it by hand for any other order); the
 // form's own create code; raise the wired CreateEvents; show the window. The close
 // handler ends a dialog with 0, or destroys a modeless window, and then posts the quit
@@ -105,6 +110,11 @@
 // The window's part of the create handler: icon, font, colours and internal name.
 void WSetUpGeneratedWindow(WForm& form, std::string_view name, bool icon, int backColor,
                            int foreColor);
+
+// Whether a control of `form` is bound to template item `id`.
+bool WHasControl(const WForm& form, int id);
+// Says on standard error which item of which window failed: a fault of the build.
+void WReportBindFault(std::string_view window, int item, std::string_view fault);
 
 template <class Form>
 class WGeneratedForm {
@@ -143,9 +153,10 @@ class WGeneratedForm {
             part.make(form_);
         WSetUpGeneratedWindow(form_, description_.name, description_.icon, description_.backColor,
                               description_.foreColor);
-        for (const WFormPart<Form>& part : description_.parts) {
-            if (WControl* control = part.control(form_))
-                control->Bind(&form_, part.item);
+        if (!BindAll()) {
+            // A window that lacks a control, or shows one nobody drives, is no window.
+            form_.Destroy();
+            return true;
         }
         for (const WFormPart<Form>& part : description_.parts)
             SetUp(part);
@@ -160,6 +171,25 @@ class WGeneratedForm {
         if (!description_.showsItself)
             form_.SetVisible(true);
         return result;
+    }
+
+    // Every control to its item, and every item of the template to a control.
+    bool BindAll() {
+        bool bound = true;
+        for (const WFormPart<Form>& part : description_.parts) {
+            WControl* control = part.control(form_);
+            if (control && !control->Bind(&form_, part.item)) {
+                WReportBindFault(description_.name, part.item, "cannot be bound");
+                bound = false;
+            }
+        }
+        for (const WDialogItem& item : form_.Template().items) {
+            if (!WHasControl(form_, item.id)) {
+                WReportBindFault(description_.name, item.id, "has no control");
+                bound = false;
+            }
+        }
+        return bound;
     }
 
     void SetUp(const WFormPart<Form>& part) {
