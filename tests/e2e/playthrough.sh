@@ -45,8 +45,10 @@ covered() {
 eventually covered || fail "the panel shows over the field"
 xdotool mousemove 500 400
 cursor=
-scope() { cursor=$("$xlook" cursor) && [ "${cursor##* }" = scope ]; }
-eventually scope || fail "the pointer over the field is ${cursor:-not to be seen}, not the scope"
+# The whole pointer: its size and its hot spot in the top-left corner, where the scope
+# takes aim, as well as its look.
+scope() { cursor=$("$xlook" cursor) && [ "$cursor" = "32x32 0,0 scope" ]; }
+eventually scope || fail "the pointer over the field is ${cursor:-not to be seen}, not the scope at 0,0"
 
 # Play: whenever Glumm shows, shoot him, until the result comes up.
 hits=0

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(PlayTime, BonusTest,
 
 struct WeaponCase {
     const char* what;
-    std::vector<WPoint> rightClicks;  // during the key help
+    std::vector<WPoint> rightClicks;  // a second apart, before the first figure
     std::vector<std::string> sync;    // every synchronous sound, the shot last
 };
 
@@ -159,7 +159,7 @@ TEST_P(WeaponTest, TheRightButtonOverTheBlackCyclesTheWeapons) {
     std::uint64_t at = 100;
     for (const WPoint& p : c.rightClicks) {
         h.At(at, [&h, p] { h.Click(p.x, p.y, WMouseButton::Right); });
-        at += 900;
+        at += 1000;
     }
     h.At(5260, [&] { h.ClickFigure(); });
     h.EscapeAt(6000);
@@ -178,6 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WeaponCase{"ThreeSwitchesComeBackToPeng",
                                {kBlack, kBlack, kBlack},
                                {"WAFFE", "WAFFE", "WAFFE", "PENG"}},
+                    // A switch past the third weapon that lands on a fourth would
+                    // still sound like the first, but not one switch later.
+                    WeaponCase{"FourSwitchesGoRoundToFort",
+                               {kBlack, kBlack, kBlack, kBlack},
+                               {"WAFFE", "WAFFE", "WAFFE", "WAFFE", "FORT"}},
                     WeaponCase{"OverALabelSwitchesNothing", {kHelp}, {"PENG"}}),
     [](const testing::TestParamInfo<WeaponCase>& p) { return std::string(p.param.what); });
 

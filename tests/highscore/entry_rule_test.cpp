@@ -95,6 +95,7 @@ TEST(WHighScore, AnUnsortedTableIsSearchedAsItStands) {
         table.InsertName(1, "alt");
     }
     EXPECT_EQ(table.FindPlace(8), 0) << "place 9 decides, though place 3 is worth less";
+    EXPECT_EQ(table.FindPlace(10), 0) << "a tie with place 9 does not beat it";
     EXPECT_EQ(table.FindPlace(20), 3);
     EXPECT_EQ(table.FindPlace(95), 2);
 }

@@ -17,6 +17,9 @@ TEST(OpenCommandTest, TheProgramOfARegisteredCommand) {
         {R"("C:\Program Files\Browser\browser.exe" -osint -url "%1")",
          R"(C:\Program Files\Browser\browser.exe)"},
         {R"(C:\PROGRA~1\BROWSER.EXE -nohome "%1")", R"(C:\PROGRA~1\BROWSER.EXE)"},
+        // Unquoted with a blank in the path: only ".EXE", found in any case, ends it.
+        {R"(C:\Program Files\Browser\BROWSER.EXE -nohome "%1")",
+         R"(C:\Program Files\Browser\BROWSER.EXE)"},
         {R"(C:\Browser\browser.exe)", R"(C:\Browser\browser.exe)"},
         {R"(C:\Browser\Browser.EXE)", R"(C:\Browser\Browser.EXE)"},
         {R"(C:\old.exe.d\browser.exe)", R"(C:\old.exe.d\browser.exe)"},
