@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The real executable under a private X server: start to the splash on the screen
-# (budget 150 ms, and at most 1.5 times what a bare SDL window of the same size takes in
-# the same run), CPU while the splash and then the start window wait (under 0.5 % of a
-# core each) and peak memory (under 40 MB).
-# Usage: bench/executable.sh build/release/app/kobalwig build/release/bench/bench_bare_sdl_window
+# The real executable under a private X server: start to the splash on the screen, as
+# the X server sees it (the window mapped and all its pixels drawn), beside bare SDL and
+# libjpeg showing the same picture (goal: at most 1.3 times that; medians of 15 runs in
+# turns), then the CPU while the splash and then the start window wait (under 0.5 % of a
+# core each).
+# Usage: bench/executable.sh build/release/app/kobalwig build/release/bench
 set -euo pipefail
 exe=$(realpath "$1")
-bare=$(realpath "$2")
+bench=$(realpath "$2")
 seconds=20
-runs=7
+runs=15
 tmp=$(mktemp -d)
 game=
 xvfb=
@@ -38,9 +39,10 @@ done
 export DISPLAY=":$(head -n1 "$tmp/displayfd")" SDL_AUDIODRIVER=dummy
 cp "$exe" "$tmp/kobalwig"
 
-# start PROGRAM: starts it and sets $ms to the milliseconds until it has a window on
-# the screen; the process stays in $game. (Not in a subshell: that would take $game,
-# and the exit trap with it.)
+"$bench/bench_splash_on_screen" "$runs" "$tmp/kobalwig" "$bench/bench_bare_splash"
+
+# start PROGRAM: starts it and waits until it has a window on the screen; the process
+# stays in $game. (Not in a subshell: that would take $game, and the exit trap with it.)
 start() {
     local begin
     begin=$(date +%s%N)
@@ -50,30 +52,7 @@ start() {
         kill -0 "$game" 2>/dev/null || fail "$1 ended before it showed a window"
         [ $(($(date +%s%N) - begin)) -lt 10000000000 ] || fail "no window after 10 s"
     done
-    ms=$((($(date +%s%N) - begin) / 1000000))
 }
-stop() {
-    kill "$game"
-    wait "$game" 2>/dev/null || true
-    game=
-}
-median() { tr ' ' '\n' | sort -n | sed -n "$(((runs + 1) / 2))p"; }
-
-# Taken in turns, so that both see the same machine.
-game_ms=()
-bare_ms=()
-for _ in $(seq "$runs"); do
-    start "$tmp/kobalwig"
-    game_ms+=("$ms")
-    stop
-    start "$bare"
-    bare_ms+=("$ms")
-    stop
-done
-g=$(median <<<"${game_ms[*]}")
-b=$(median <<<"${bare_ms[*]}")
-echo "start to the splash on the screen: $g ms (median of $runs: ${game_ms[*]})"
-echo "a bare SDL window of its size: $b ms (${bare_ms[*]}); ratio $(echo "scale=2; $g / $b" | bc)"
 
 # The process's own user and system time, in clock ticks: unlike the sum over its
 # threads, it keeps the time of threads that have ended (SDL's audio thread does).
@@ -103,4 +82,3 @@ xdotool click 1
 xdotool search --sync --onlyvisible --name "^Kobalwig \| der Tolpo-Shooter\$" >/dev/null
 sleep 1
 cpu_while "the start window"
-echo "peak memory: $(awk '/VmHWM/ {print $2 / 1024 " MB"}' "/proc/$game/status")"

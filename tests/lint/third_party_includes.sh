@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Only w/platform/sdl (and the benchmarks' bare SDL in bench/bare) includes SDL, SDL_ttf
-# or FreeType headers; only w/media includes libjpeg; only w/system includes GLib and
-# GIO. The build gives those libraries' include directories to their parts alone, but
-# the system include path finds <SDL2/SDL.h> and <jpeglib.h> from anywhere, so the rule
-# is checked here in every spelling. Exits 1 and names each offending line.
+# Only w/platform/sdl includes SDL, SDL_ttf or FreeType headers; only w/media includes
+# libjpeg; only w/system includes GLib and GIO; the benchmarks' bare yardsticks in
+# bench/bare may include SDL and libjpeg. The build gives those libraries' include
+# directories to their parts alone, but the system include path finds <SDL2/SDL.h> and
+# <jpeglib.h> from anywhere, so the rule is checked here in every spelling. Exits 1 and names each offending line.
 # Usage: third_party_includes.sh DIR   (the C and C++ files under DIR that git does not ignore)
 set -euo pipefail
 # shellcheck source=source_files.sh
@@ -25,7 +25,7 @@ while IFS= read -r file; do
     *) if grep -nHE "$sdl" "$file"; then found=1; fi ;;
     esac
     case $file in
-    w/media/*) ;;
+    w/media/* | bench/bare/*) ;;
     *) if grep -nHE "$jpeg" "$file"; then found=1; fi ;;
     esac
     case $file in
