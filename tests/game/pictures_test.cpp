@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/GameHarness.h"
+#include "tests/support/TextFit.h"
 #include "w/window/WLabel.h"
 #include "w/window/WMessageBox.h"
 #include "w/window/WPictureBox.h"
@@ -11,7 +12,10 @@ namespace {
 // figure over the score, with the bonus seconds, and at the end under the message box.
 TEST(PicturesTest, TheKeyHelp) {
     GameHarness help;
-    help.At(1500, [&] { EXPECT_TRUE(CaptureScreenPng({&help.spiel}, "field-key-help.png")); });
+    help.At(1500, [&] {
+        EXPECT_TRUE(CaptureScreenPng({&help.spiel}, "field-key-help.png"));
+        EXPECT_EQ(TextsThatDoNotFit(help.spiel), std::vector<std::string>{});
+    });
     help.EscapeAt(1600);
     help.Play({});
 }

@@ -5,6 +5,7 @@
 
 #include "highscore/eintrag.h"
 #include "tests/highscore/DialogProgram.h"
+#include "tests/support/TextFit.h"
 #include "w/window/WCommandButton.h"
 #include "w/window/WLabel.h"
 #include "w/window/WTextBox.h"
@@ -147,6 +148,7 @@ TEST(NameEntryDialogTest, IsBuiltAsItsTemplateSays) {
         EXPECT_EQ(dlg.Label()->GetLeft(), dlg.DialogUnitsToPixels({5, 7, 0, 0}).x);
         EXPECT_LT(dlg.Label()->GetWidth(), dlg.DialogUnitsToPixels({0, 0, 24, 0}).w + 6);
         EXPECT_TRUE(CapturePng(dlg, "eintrag.png"));
+        EXPECT_EQ(TextsThatDoNotFit(dlg), std::vector<std::string>{});
         system.PressCloseBox(dlg);
     });
     DialogProgram program([&] { dlg.Create(nullptr); });

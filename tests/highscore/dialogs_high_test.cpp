@@ -7,6 +7,7 @@
 #include "highscore/WHighScore.h"
 #include "highscore/high.h"
 #include "tests/highscore/DialogProgram.h"
+#include "tests/support/TextFit.h"
 #include "w/window/WFrame.h"
 #include "w/window/WLabel.h"
 #include "w/window/WTextPainter.h"
@@ -66,6 +67,7 @@ std::vector<Shown> Open(WHighScore& table, int opens = 1, const char* capture = 
             looks.push_back(Look(window));
             if (capture) {
                 EXPECT_TRUE(CapturePng(window, capture));
+                EXPECT_EQ(TextsThatDoNotFit(window), std::vector<std::string>{});
             }
             system.PressKey(window, WKey::Enter);
             system.PressKey(window, WKey::Escape);
@@ -149,7 +151,7 @@ TEST(HighScoreWindowTest, ALongNameWidensItsLabelAcrossTheSeparator) {
     WHighScore table;
     table.SetDefaults();
     table.InsertScore(2, "99");
-    table.InsertName(2, "Maximilian von Tolpohausen");
+    table.InsertName(2, "Maximilian von Tolpohausen-Muffke");
     HeadlessSystem system;
     High window;
     system.Script().WhenIdle([&] {

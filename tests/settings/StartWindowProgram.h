@@ -29,6 +29,7 @@ struct StartWindow : Form1 {
     using Form1::groupb_1;
     using Form1::label_10;
     using Form1::label_12;
+    using Form1::label_3;
     using Form1::label_7;
     using Form1::label_8;
     using Form1::label_speed;

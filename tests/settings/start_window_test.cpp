@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/settings/StartWindowProgram.h"
+#include "tests/support/TextFit.h"
 #include "w/window/WCheckBox.h"
 #include "w/window/WCommandButton.h"
 #include "w/window/WGroupBox.h"
@@ -229,6 +230,10 @@ TEST(StartWindowTest, TheSplashAndTheStartWindowAreCaptured) {
     system.Script().WhenIdle([&] {
         StartWindow& window = *program.Window();
         EXPECT_TRUE(CapturePng(window, "start-window.png"));
+        // "Glumm bleibt" is wider in any face with Arial's widths than the 35 units
+        // its box was drawn with; it may run on until 1 px before the time box.
+        const int bleibt = window.textb_1->GetLeft() - 1 - window.label_3->GetLeft();
+        EXPECT_EQ(TextsThatDoNotFit(window, {{"label_3", bleibt}}), std::vector<std::string>{});
         // The face colour, and the first figure's picture over it.
         EXPECT_EQ(window.Canvas().PixelAt(5, 5), 0xFFC0C0C0u);
         const WRect h3 = window.pictb_1->GetRectangle();

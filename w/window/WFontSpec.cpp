@@ -4,7 +4,10 @@
 #include <string>
 
 int WPointsToPixels(int points) {
-    return (points * 96 + 36) / 72;
+    // Windows' em at 96 DPI, MulDiv(points, 96, 72), times ten elevenths, rounded.
+    constexpr int kNumerator = 96 * 10;
+    constexpr int kDenominator = 72 * 11;
+    return (points * kNumerator + kDenominator / 2) / kDenominator;
 }
 
 namespace {

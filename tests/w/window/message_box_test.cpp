@@ -69,7 +69,9 @@ TEST_P(MessageBoxTest, IsModalSizedToItsTextAndEndsWithOk) {
         EXPECT_LE(box->MessageLabel()->GetRectangle().Right(), box->GetWidth());
         const WRect ok = box->OkButton()->GetRectangle();
         EXPECT_LE(ok.Bottom(), box->GetHeight());
-        EXPECT_EQ(ok.x + ok.w / 2, box->GetWidth() / 2);
+        // Centred to the pixel: the gaps to the left and right edge differ by at most one.
+        const int gaps = box->GetWidth() - ok.w - 2 * ok.x;
+        EXPECT_TRUE(gaps == 0 || gaps == 1) << gaps;
         // Centred over its owner.
         const WRect o = owner.GetRectangle();
         EXPECT_NEAR(box->GetLeft() + box->GetWidth() / 2, o.x + o.w / 2, 1);

@@ -32,8 +32,10 @@ TTF_Font* WSdlFonts::Open(const WFontSpec& spec) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, std::max(spec.pixelEm, 1)) : nullptr;
     if (font) {
-        // Hinted to the pixel grid and drawn unsmoothed, as the classic desktop drew.
-        TTF_SetFontHinting(font, TTF_HINTING_MONO);
+        // Drawn unsmoothed, as the classic desktop drew. Light hinting fits the stems
+        // to the pixel rows only: the letters keep even spacing and bold keeps stems
+        // two pixels wide, where mono hinting squeezed both onto the grid.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         TTF_SetFontKerning(font, 0);
     }
     fonts_[spec] = font;
