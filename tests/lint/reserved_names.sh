@@ -8,10 +8,12 @@ cd "$1"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-# Outside the tree's own folders (the lint's planted faults) every C++ source is checked.
+# In the repository the program's and the layer's folders are checked; elsewhere (the
+# lint's planted faults) every C++ source. Headers are checked in every folder, however
+# deep (the platform's lie three down).
 folders='app|game|settings|highscore|assets|w'
 files=$(git ls-files --cached --others --exclude-standard -- '*.cpp' ':!:tests/lint/fixtures')
-if [ -d w ]; then
+if [ "$(git rev-parse --show-toplevel)" = "$(pwd -P)" ]; then
     files=$(grep -E "^($folders)/" <<<"$files" || true)
 fi
 if [ -z "$files" ]; then
@@ -23,7 +25,7 @@ fi
 # parse; either fails the lint, and so does a finding that somehow left the status 0.
 status=0
 xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
-    --header-filter="/($folders)/[^/]*(/[^/]*)?\.h\$" <<<"$files" >"$log" 2>&1 || status=$?
+    --header-filter="/($folders)/.*\.h\$" <<<"$files" >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || grep -q -E 'error:|warning:' "$log"; then
     grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated' "$log" || true
     echo "names reserved to the implementation (clang-tidy exited with $status)"
