@@ -70,6 +70,7 @@ class TimedDisplay final : public WDisplay {
             return nullptr;
         return std::make_unique<TimedWindow>(std::move(window), presented_);
     }
+    WScale Scale() const override { return inner_->Scale(); }
     WRect ScreenBounds() override { return inner_->ScreenBounds(); }
     WRect WorkArea() override { return inner_->WorkArea(); }
     WFontEngine& Fonts() override { return inner_->Fonts(); }

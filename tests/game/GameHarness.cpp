@@ -40,8 +40,9 @@ bool RecordingAudio::PlayWave(std::span<const std::uint8_t> wave, WSoundMode mod
     return played;
 }
 
-GameHarness::GameHarness(std::int64_t utcAtStartMs, WSize screen, std::unique_ptr<TestSpiel> field_)
-    : system(utcAtStartMs), field(std::move(field_)), spiel(*field) {
+GameHarness::GameHarness(std::int64_t utcAtStartMs, WSize screen, std::unique_ptr<TestSpiel> field_,
+                         WScale scale)
+    : system(utcAtStartMs, scale), field(std::move(field_)), spiel(*field) {
     system.SetScreen({0, 0, screen.w, screen.h}, {0, 0, screen.w, screen.h});
     system.SetAudio(&audio);
     table.SetDefaults();

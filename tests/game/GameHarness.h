@@ -78,8 +78,10 @@ class GameHarness {
         return kMinute + readingMs - static_cast<std::int64_t>(atMs);
     }
 
+    // `screen` is in the program's pixels; the display shows them at `scale`.
     explicit GameHarness(std::int64_t utcAtStartMs = 1'700'000'000'000, WSize screen = {1024, 768},
-                         std::unique_ptr<TestSpiel> field = std::make_unique<TestSpiel>());
+                         std::unique_ptr<TestSpiel> field = std::make_unique<TestSpiel>(),
+                         WScale scale = {});
 
     // Runs `action` at virtual time ms, from inside whichever loop then waits.
     void At(std::uint64_t ms, std::function<void()> action) {

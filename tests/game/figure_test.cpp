@@ -119,4 +119,36 @@ INSTANTIATE_TEST_SUITE_P(
         AppearanceCase{"SmallestToSpare", 3374, 50, "S3", {879, 643, 54, 80}, 5, 0, "KUCK"}),
     [](const testing::TestParamInfo<AppearanceCase>& p) { return std::string(p.param.what); });
 
+// On a 3840 x 2160 screen at scale 2 the field is 1920 x 1080 of the program's pixels,
+// and the medium figure to shoot covers 238 x 280 device pixels: its picture, each pixel
+// a square of four.
+TEST(FigureTest, AtScaleTwoTheFigureCoversTwiceItsSizeOnTheScreen) {
+    GameHarness h(kMinute, {1920, 1080}, std::make_unique<TestSpiel>(), WScale{2});
+    h.AppearAt(5250);
+    WRect rect;
+    int differing = -1;
+    int deviceWidth = 0;
+    h.At(5251, [&] {
+        h.spiel.PaintNow();
+        const WCanvas& canvas = h.spiel.Canvas();
+        deviceWidth = canvas.DeviceWidth();
+        rect = h.spiel.pictb_1->GetRectangle();
+        const WBitmap& picture = h.spiel.pictb_1->GetBitmap();
+        differing = 0;
+        for (int y = 0; y < 280; ++y) {
+            for (int x = 0; x < 238; ++x) {
+                const std::uint32_t shown = canvas.DevicePixelAt(2 * rect.x + x, 2 * rect.y + y);
+                differing += shown != (picture.GetPixel(x / 2, y / 2) | 0xFF000000u);
+            }
+        }
+        EXPECT_TRUE(CapturePng(h.spiel, "field-figure-192dpi.png"));
+    });
+    h.EscapeAt(5300);
+    h.Play({.probability = 50, .stayTime = 600});
+    EXPECT_EQ(deviceWidth, 3840);
+    EXPECT_EQ(rect.w, 119);
+    EXPECT_EQ(rect.h, 140);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace

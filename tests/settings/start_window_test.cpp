@@ -243,4 +243,50 @@ TEST(StartWindowTest, TheSplashAndTheStartWindowAreCaptured) {
     EXPECT_EQ(program.Run(), 0);
 }
 
+// On a screen of twice the density everything keeps its place in the program's pixels
+// and shows at twice the size: the pictures enlarged, the text drawn at twice its size.
+TEST(StartWindowTest, AtScaleTwoTheWindowsShowAtTwiceTheirSize) {
+    HeadlessSystem system(1'700'000'000'000, WScale{2});
+    system.SetScreen({0, 0, 1920, 1080}, {0, 0, 1920, 1040});
+    StartWindowProgram program(system);
+    system.Script().WhenIdle([&] {
+        Splash& splash = *program.Window()->dlg_splash;
+        EXPECT_TRUE(CapturePng(splash, "splash-192dpi.png"));
+        EXPECT_EQ(splash.Canvas().DeviceWidth(), 2 * splash.GetWidth());
+        system.Click(splash, 10, 10);
+    });
+    system.Script().WhenIdle([&] {
+        StartWindow& window = *program.Window();
+        EXPECT_TRUE(CapturePng(window, "start-window-192dpi.png"));
+        EXPECT_EQ(window.GetWidth(), 539);
+        EXPECT_EQ(window.GetHeight(), 382);
+        const WCanvas& canvas = window.Canvas();
+        EXPECT_EQ(canvas.DeviceWidth(), 1078);
+        EXPECT_EQ(canvas.DeviceHeight(), 764);
+        // The figure to shoot, 136 x 160 on the screen: every one of its pixels a square
+        // of four device pixels, inside the one-pixel edge of its box.
+        const WRect h3 = window.pictb_1->GetRectangle();
+        const WBitmap& picture = window.pictb_1->GetBitmap();
+        ASSERT_EQ(picture.GetWidth(), 68);
+        ASSERT_EQ(h3.w, 68);
+        int differing = 0;
+        for (int y = 2; y < 158; ++y) {
+            for (int x = 2; x < 134; ++x) {
+                const std::uint32_t shown = canvas.DevicePixelAt(2 * h3.x + x, 2 * h3.y + y);
+                differing += shown != (picture.GetPixel(x / 2, y / 2) | 0xFF000000u);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // A click in the middle of a control still hits it.
+        const WRect box = window.checkbox_2->GetRectangle();
+        system.Click(window, box.x + box.w / 2, box.y + box.h / 2);
+    });
+    system.Script().WhenIdle([&] {
+        StartWindow& window = *program.Window();
+        EXPECT_TRUE(window.checkbox_2->GetChecked());
+        system.PressCloseBox(window);
+    });
+    EXPECT_EQ(program.Run(), 0);
+}
+
 }  // namespace

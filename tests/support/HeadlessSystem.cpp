@@ -82,6 +82,7 @@ class CountingDisplay final : public WDisplay {
             return nullptr;
         return std::make_unique<RecordingWindow>(std::move(window), handle, log_, logging_, raises);
     }
+    WScale Scale() const override { return inner_->Scale(); }
     WRect ScreenBounds() override { return screen ? *screen : inner_->ScreenBounds(); }
     WRect WorkArea() override { return workArea ? *workArea : inner_->WorkArea(); }
     WFontEngine& Fonts() override { return inner_->Fonts(); }
@@ -106,8 +107,9 @@ class CountingDisplay final : public WDisplay {
     const bool& logging_;
 };
 
-HeadlessSystem::HeadlessSystem(std::int64_t utcAtStartMs) : clock_(utcAtStartMs), events_(clock_) {
-    if (auto inner = WOpenDisplay("offscreen")) {
+HeadlessSystem::HeadlessSystem(std::int64_t utcAtStartMs, WScale scale)
+    : clock_(utcAtStartMs), events_(clock_) {
+    if (auto inner = WOpenDisplay("offscreen", scale)) {
         auto counting =
             std::make_unique<CountingDisplay>(std::move(inner), presented_, logPresents_);
         windowsCreated_ = &counting->created;
@@ -215,14 +217,15 @@ std::string CaptureDirectory() {
 bool CapturePng(WForm& form, const std::string& path) {
     form.PaintNow();
     const WCanvas& canvas = form.Canvas();
+    const int w = canvas.DeviceWidth();
+    const int h = canvas.DeviceHeight();
     std::vector<std::uint32_t> rows;
-    rows.reserve(static_cast<std::size_t>(canvas.Width()) *
-                 static_cast<std::size_t>(canvas.Height()));
-    for (int y = 0; y < canvas.Height(); ++y) {
+    rows.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = canvas.Pixels() + static_cast<std::size_t>(y) *
                                                          static_cast<std::size_t>(canvas.Stride());
-        rows.insert(rows.end(), row, row + canvas.Width());
+        rows.insert(rows.end(), row, row + w);
     }
     const std::filesystem::path where = std::filesystem::path(CaptureDirectory()) / path;
-    return WritePng(where.string(), canvas.Width(), canvas.Height(), rows.data());
+    return WritePng(where.string(), w, h, rows.data());
 }

@@ -18,8 +18,9 @@ class WDisplay;
 // offscreen screen, and no sound device unless a test gives it one.
 class HeadlessSystem final : public WSystem {
   public:
-    // utcAtStartMs lets a test pick the clock reading the game's random draw sees.
-    explicit HeadlessSystem(std::int64_t utcAtStartMs = 1'700'000'000'000);
+    // utcAtStartMs lets a test pick the clock reading the game's random draw sees; the
+    // screen shows the program's pixels at `scale`.
+    explicit HeadlessSystem(std::int64_t utcAtStartMs = 1'700'000'000'000, WScale scale = {});
     ~HeadlessSystem() override;
 
     WClock& Clock() override { return clock_; }

@@ -47,3 +47,21 @@ std::vector<std::uint32_t> WCursorToArgb(const WCursorImage& image) {
     }
     return out;
 }
+
+std::vector<std::uint32_t> WEnlargeArgb(const std::vector<std::uint32_t>& pixels, int width,
+                                        int height, int factor) {
+    if (factor <= 1 || width <= 0 || height <= 0 ||
+        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return pixels;
+    const int w = width * factor;
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) *
+                                   static_cast<std::size_t>(height * factor));
+    for (int y = 0; y < height * factor; ++y) {
+        for (int x = 0; x < w; ++x)
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                static_cast<std::size_t>(x)] =
+                pixels[static_cast<std::size_t>(y / factor) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x / factor)];
+    }
+    return out;
+}

@@ -10,3 +10,8 @@ struct WCursorImage;
 // the screen, which the platform cannot do, so those pixels are white and every
 // transparent pixel beside them is black: the shape stays visible on black and on white.
 std::vector<std::uint32_t> WCursorToArgb(const WCursorImage& image);
+
+// Each pixel a `factor` x `factor` square: a cursor the size a dense screen asks for,
+// with its outline as thick as its lines.
+std::vector<std::uint32_t> WEnlargeArgb(const std::vector<std::uint32_t>& pixels, int width,
+                                        int height, int factor);

@@ -11,11 +11,12 @@ constexpr std::uint32_t Opaque(WColor color) {
 }
 }  // namespace
 
-void WCanvas::Resize(int width, int height) {
+void WCanvas::Resize(int width, int height, WScale scale) {
+    scale_ = scale.factor >= 1 ? scale : WScale{};
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    stride_ = width_;
-    own_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+    stride_ = DeviceWidth();
+    own_.assign(static_cast<std::size_t>(DeviceWidth()) * static_cast<std::size_t>(DeviceHeight()),
                 Opaque(WSysColor::Face));
     own_.shrink_to_fit();
     pixels_ = own_.data();
@@ -23,15 +24,20 @@ void WCanvas::Resize(int width, int height) {
     clip_ = {0, 0, width_, height_};
 }
 
-bool WCanvas::Attach(const WPixelSpan& span) {
-    const bool same = attached_ && span.pixels == pixels_ && span.width == width_ &&
-                      span.height == height_ && span.stride == stride_;
+bool WCanvas::Attach(const WPixelSpan& span, WScale scale) {
+    if (scale.factor < 1)
+        scale = {};
+    const bool same = attached_ && span.pixels == pixels_ && scale == scale_ &&
+                      span.width == DeviceWidth() && span.height == DeviceHeight() &&
+                      span.stride == stride_;
     if (same)
         return false;
     own_ = {};
     pixels_ = span.pixels;
-    width_ = span.width;
-    height_ = span.height;
+    scale_ = scale;
+    // A device edge that holds no whole pixel of the program's stays unpainted.
+    width_ = span.width / scale.factor;
+    height_ = span.height / scale.factor;
     stride_ = span.stride;
     attached_ = true;
     clip_ = {0, 0, width_, height_};
@@ -44,7 +50,11 @@ void WCanvas::Detach() {
 }
 
 std::uint32_t WCanvas::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return DevicePixelAt(x * scale_.factor, y * scale_.factor);
+}
+
+std::uint32_t WCanvas::DevicePixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= DeviceWidth() || y >= DeviceHeight())
         return 0;
     return Row(y)[x];
 }
@@ -54,7 +64,7 @@ void WCanvas::SetClip(const WRect& clip) {
 }
 
 void WCanvas::Fill(const WRect& rect, WColor color) {
-    const WRect r = rect.Intersect(clip_);
+    const WRect r = scale_.ToDevice(rect.Intersect(clip_));
     if (r.IsEmpty())
         return;
     const std::uint32_t value = Opaque(color);
@@ -88,6 +98,10 @@ void WCanvas::Bevel(const WRect& r, WColor topLeft, WColor bottomRight) {
 void WCanvas::Blit(const WBitmap& bitmap, int x, int y) {
     if (bitmap.IsEmpty())
         return;
+    if (scale_.factor != 1) {
+        BlitScaled(bitmap, x, y);
+        return;
+    }
     const WRect r = WRect{x, y, bitmap.GetWidth(), bitmap.GetHeight()}.Intersect(clip_);
     const std::uint32_t* source = bitmap.GetPixels();
     for (int row = r.y; row < r.Bottom(); ++row) {
@@ -102,8 +116,27 @@ void WCanvas::Blit(const WBitmap& bitmap, int x, int y) {
     }
 }
 
+void WCanvas::BlitScaled(const WBitmap& bitmap, int x, int y) {
+    const int s = scale_.factor;
+    const WRect placed = scale_.ToDevice({x, y, bitmap.GetWidth(), bitmap.GetHeight()});
+    const WRect r = placed.Intersect(DeviceClip());
+    const std::uint32_t* source = bitmap.GetPixels();
+    for (int row = r.y; row < r.Bottom(); ++row) {
+        const std::uint32_t* from = source + static_cast<std::size_t>((row - placed.y) / s) *
+                                                 static_cast<std::size_t>(bitmap.GetWidth());
+        std::uint32_t* to = Row(row);
+        for (int col = r.x; col < r.Right(); ++col) {
+            const std::uint32_t pixel = from[(col - placed.x) / s];
+            if ((pixel >> 24) >= 0x80)
+                to[col] = pixel | 0xFF000000u;
+        }
+    }
+}
+
 void WCanvas::DrawMask(const WTextMask& mask, int x, int y, WColor color) {
-    const WRect r = WRect{x, y, mask.width, mask.height}.Intersect(clip_);
+    x *= scale_.factor;
+    y *= scale_.factor;
+    const WRect r = WRect{x, y, mask.width, mask.height}.Intersect(DeviceClip());
     const std::uint32_t value = Opaque(color);
     for (int row = r.y; row < r.Bottom(); ++row) {
         const std::uint8_t* from = &mask.coverage[static_cast<std::size_t>(row - y) *

@@ -7,6 +7,7 @@
 #include "w/core/WString.h"
 #include "w/window/WCanvas.h"
 #include "w/window/WRect.h"
+#include "w/window/WScale.h"
 
 class WBitmap;
 class WFontEngine;
@@ -24,7 +25,7 @@ class WNativeWindow {
   public:
     virtual ~WNativeWindow() = default;
     virtual void SetTitle(const WString& title) = 0;
-    // The client area in screen pixels.
+    // The client area in the program's pixels of the screen.
     virtual void SetBounds(const WRect& bounds) = 0;
     virtual void SetVisible(bool visible) = 0;
     // Puts the window in front and gives it the keyboard, as a window being activated.
@@ -33,9 +34,11 @@ class WNativeWindow {
     virtual void SetOwner(WNativeWindow& owner) = 0;
     virtual void SetIcons(const WBitmap& large, const WBitmap& small) = 0;
     // The platform's own pixels of the window, when they have the canvas's layout at the
-    // window's size; empty otherwise. Valid until the window changes size or goes.
+    // window's size in device pixels; empty otherwise. Valid until the window changes
+    // size or goes.
     virtual WPixelSpan Framebuffer() = 0;
-    // Shows the rectangles of the canvas (usually the framebuffer itself).
+    // Shows the rectangles of the canvas (usually the framebuffer itself), given in the
+    // program's pixels.
     virtual void Present(const WCanvas& canvas, std::span<const WRect> dirty) = 0;
 };
 
@@ -45,10 +48,12 @@ class WNativeCursor {
     virtual ~WNativeCursor() = default;
 };
 
-// The screen: its windows, fonts and pointer.
+// The screen: its windows, fonts and pointer. Everything it is told and tells is in the
+// program's pixels; it shows them at its scale.
 class WDisplay {
   public:
     virtual ~WDisplay() = default;
+    virtual WScale Scale() const = 0;
     virtual std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
                                                               const WString& title,
                                                               const WRect& bounds) = 0;
@@ -56,6 +61,7 @@ class WDisplay {
     // The screen without the task bar; the whole screen where the desktop tells none.
     virtual WRect WorkArea() = 0;
     virtual WFontEngine& Fonts() = 0;
+    // The image is enlarged to the scale, hot spot and all.
     virtual std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) = 0;
     // Null shows the standard arrow.
     virtual void ShowCursor(WNativeCursor* cursor) = 0;

@@ -77,6 +77,7 @@ void WForm::LayOut(WDisplay& display) {
     const WBaseUnits units = WMeasureBaseUnits(display.Fonts(), font_);
     baseUnitX_ = units.x;
     baseUnitY_ = units.y;
+    scale_ = display.Scale();
     const WRect screen = display.ScreenBounds();
     if (FrameKind() == WFrameKind::FullScreen) {
         rect_ = screen;
@@ -303,10 +304,12 @@ void WForm::PaintNow() {
 void WForm::PrepareCanvas() {
     const WPixelSpan framebuffer = native_->Framebuffer();
     bool fresh = false;
-    if (framebuffer.pixels && framebuffer.width == rect_.w && framebuffer.height == rect_.h) {
-        fresh = canvas_.Attach(framebuffer);
-    } else if (canvas_.IsAttached() || canvas_.Width() != rect_.w || canvas_.Height() != rect_.h) {
-        canvas_.Resize(rect_.w, rect_.h);
+    const WRect device = scale_.ToDevice(GetClientRect());
+    if (framebuffer.pixels && framebuffer.width == device.w && framebuffer.height == device.h) {
+        fresh = canvas_.Attach(framebuffer, scale_);
+    } else if (canvas_.IsAttached() || canvas_.Width() != rect_.w || canvas_.Height() != rect_.h ||
+               canvas_.Scale() != scale_) {
+        canvas_.Resize(rect_.w, rect_.h, scale_);
         fresh = true;
     }
     if (fresh)

@@ -135,6 +135,7 @@ class WForm : public WWindow, public WMessageTarget {
     std::unique_ptr<WNativeWindow> native_;
     WCanvas canvas_;
     WDirtyRegion dirty_;
+    WScale scale_;
     int baseUnitX_ = 6;
     int baseUnitY_ = 13;
     std::vector<WControl*> controls_;

@@ -79,5 +79,6 @@ void WTextPainter::DrawOnce(WCanvas& canvas, const WFontSpec& font, const WStrin
     }
     if (shown.IsEmpty())
         return;
-    canvas.DrawMask(fonts->Render(font, shown), x, y, color);
+    // Rendered at the device size rather than enlarged: text stays sharp at any scale.
+    canvas.DrawMask(fonts->RenderScaled(font, shown, canvas.Scale().factor), x, y, color);
 }

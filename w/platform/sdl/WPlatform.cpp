@@ -2,6 +2,6 @@
 
 #include "w/platform/sdl/WSdlDisplay.h"
 
-std::unique_ptr<WDisplay> WOpenDisplay(const std::string& driver) {
-    return WSdlDisplay::Open(driver);
+std::unique_ptr<WDisplay> WOpenDisplay(const std::string& driver, WScale scale) {
+    return WSdlDisplay::Open(driver, scale);
 }

@@ -3,15 +3,20 @@
 #include "w/media/WCursorImage.h"
 #include "w/media/WCursorPixels.h"
 
-std::unique_ptr<WSdlCursor> WSdlCursor::Create(const WCursorImage& image) {
-    std::vector<std::uint32_t> pixels = WCursorToArgb(image);
+#include <algorithm>
+
+std::unique_ptr<WSdlCursor> WSdlCursor::Create(const WCursorImage& image, int factor) {
+    factor = std::max(factor, 1);
+    std::vector<std::uint32_t> pixels =
+        WEnlargeArgb(WCursorToArgb(image), image.width, image.height, factor);
     if (pixels.empty())
         return nullptr;
+    const int w = image.width * factor;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        pixels.data(), w, image.height * factor, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
         return nullptr;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hotX, image.hotY);
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hotX * factor, image.hotY * factor);
     SDL_FreeSurface(surface);
     if (!cursor)
         return nullptr;

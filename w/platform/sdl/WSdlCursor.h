@@ -14,7 +14,8 @@ struct WCursorImage;
 // cursor, so it never lags the mouse.
 class WSdlCursor final : public WNativeCursor {
   public:
-    static std::unique_ptr<WSdlCursor> Create(const WCursorImage& image);
+    // Enlarged `factor` times, hot spot and all.
+    static std::unique_ptr<WSdlCursor> Create(const WCursorImage& image, int factor);
     ~WSdlCursor() override;
     WSdlCursor(const WSdlCursor&) = delete;
     WSdlCursor& operator=(const WSdlCursor&) = delete;

@@ -4,6 +4,10 @@
 #include "w/platform/sdl/WSdlCursor.h"
 #include "w/platform/sdl/WSdlWindow.h"
 #include "w/platform/sdl/WSdlX11Errors.h"
+#include "w/platform/sdl/WSdlX11Resources.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 // What a failed desktop driver tells the player: the display it could not reach.
@@ -26,7 +30,7 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
         const char* name = SDL_getenv(desktop.variable);
         if (name == nullptr || *name == '\0')
             continue;
-        if (auto display = Open(desktop.driver))
+        if (auto display = Open(desktop.driver, DesktopScale(desktop.driver)))
             return display;
         whyNot += whyNot.empty() ? "" : "; ";
         whyNot += WhyNot(desktop.driver, desktop.variable);
@@ -36,7 +40,23 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
     return nullptr;
 }
 
-std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver) {
+// Only X11's scale is ours to apply: a Wayland compositor enlarges a window that does
+// not say it drew at the output's scale itself, so there the program stays at 1.
+WScale WSdlDisplay::DesktopScale(const char* driver) {
+    if (std::string(driver) != "x11")
+        return {};
+    const std::string resources = WReadX11Resources(SDL_getenv("DISPLAY"));
+    WScale scale{WDesktopScale(SDL_getenv("GDK_SCALE"), resources, 0)};
+    // The desktop's cursors at the size that matches: libXcursor takes the variable
+    // before the resource and the dpi, so set it only where the user has chosen neither.
+    const bool sizeChosen = SDL_getenv("XCURSOR_SIZE") != nullptr ||
+                            resources.find("Xcursor.size:") != std::string::npos;
+    if (scale.factor > 1 && !sizeChosen)
+        setenv("XCURSOR_SIZE", std::to_string(24 * scale.factor).c_str(), 0);
+    return scale;
+}
+
+std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale scale) {
     // X11 drops a click that comes within 10 ms of a window taking the focus otherwise.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Closing the last window is the program's decision, not SDL's.
@@ -53,7 +73,7 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver) {
     WSdlTolerateStaleWakeups();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
-    std::unique_ptr<WSdlDisplay> display(new WSdlDisplay());
+    std::unique_ptr<WSdlDisplay> display(new WSdlDisplay(scale.factor >= 1 ? scale : WScale{}));
     if (!display->fonts_.IsReady())
         return nullptr;
     display->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -77,8 +97,9 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle, W
         flags |= SDL_WINDOW_BORDERLESS;
     if (kind == WFrameKind::FullScreen)
         flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    const WRect device = scale_.ToDevice(bounds);
     SDL_Window* window =
-        SDL_CreateWindow(title.ToUtf8().c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
+        SDL_CreateWindow(title.ToUtf8().c_str(), device.x, device.y, device.w, device.h, flags);
     if (!window)
         return nullptr;
     handles_[SDL_GetWindowID(window)] = handle;
@@ -89,14 +110,14 @@ WRect WSdlDisplay::ScreenBounds() {
     SDL_Rect r;
     if (SDL_GetDisplayBounds(0, &r) != 0)
         return {0, 0, 1024, 768};
-    return {r.x, r.y, r.w, r.h};
+    return scale_.InsideOf({r.x, r.y, r.w, r.h});
 }
 
 WRect WSdlDisplay::WorkArea() {
     SDL_Rect r;
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0)
         return ScreenBounds();
-    return {r.x, r.y, r.w, r.h};
+    return scale_.InsideOf({r.x, r.y, r.w, r.h});
 }
 
 WHandle WSdlDisplay::HandleOf(Uint32 windowId) const {
@@ -105,7 +126,7 @@ WHandle WSdlDisplay::HandleOf(Uint32 windowId) const {
 }
 
 std::unique_ptr<WNativeCursor> WSdlDisplay::CreateCursor(const WCursorImage& image) {
-    return WSdlCursor::Create(image);
+    return WSdlCursor::Create(image, scale_.factor);
 }
 
 void WSdlDisplay::ShowCursor(WNativeCursor* cursor) {

@@ -14,7 +14,7 @@
 class WSdlDisplay final : public WDisplay {
   public:
     // Null when the video driver cannot start. An empty driver takes SDL's choice.
-    static std::unique_ptr<WSdlDisplay> Open(const std::string& driver);
+    static std::unique_ptr<WSdlDisplay> Open(const std::string& driver, WScale scale = {});
     // The user's desktop, X11 or Wayland; null, with the reason in whyNot, when there is
     // none that can be opened.
     static std::unique_ptr<WSdlDisplay> OpenDesktop(std::string& whyNot);
@@ -25,6 +25,7 @@ class WSdlDisplay final : public WDisplay {
     std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
                                                       const WString& title,
                                                       const WRect& bounds) override;
+    WScale Scale() const override { return scale_; }
     WRect ScreenBounds() override;
     WRect WorkArea() override;
     WFontEngine& Fonts() override { return fonts_; }
@@ -36,8 +37,11 @@ class WSdlDisplay final : public WDisplay {
     void Forget(Uint32 windowId) { handles_.erase(windowId); }
 
   private:
-    WSdlDisplay() = default;
+    explicit WSdlDisplay(WScale scale) : scale_(scale) {}
+    // The scale the desktop `driver` asks for.
+    static WScale DesktopScale(const char* driver);
 
+    WScale scale_;
     WSdlFonts fonts_;
     std::unordered_map<Uint32, WHandle> handles_;
     SDL_Cursor* arrow_ = nullptr;

@@ -80,6 +80,14 @@ std::optional<WMessage> ForWindow(Uint32 windowId, const WSdlDisplay* display, W
     return message;
 }
 
+// The desktop reports device pixels; the program works in its own.
+void PlaceInput(WInput& input, int deviceX, int deviceY, const WSdlDisplay* display) {
+    const WPoint at =
+        display ? display->Scale().ToLogical(deviceX, deviceY) : WPoint{deviceX, deviceY};
+    input.x = at.x;
+    input.y = at.y;
+}
+
 std::optional<WMessage> TranslateWindowEvent(const SDL_WindowEvent& e, const WSdlDisplay* display) {
     WInput input;
     switch (e.event) {
@@ -113,16 +121,14 @@ std::optional<WMessage> WTranslateSdlEvent(const SDL_Event& event, const WSdlDis
             return TranslateWindowEvent(event.window, display);
         case SDL_MOUSEMOTION:
             input.kind = WInputKind::MouseMove;
-            input.x = event.motion.x;
-            input.y = event.motion.y;
+            PlaceInput(input, event.motion.x, event.motion.y, display);
             input.modifiers = TranslateModifiers(static_cast<Uint16>(SDL_GetModState()));
             return ForWindow(event.motion.windowID, display, input);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             input.kind =
                 event.type == SDL_MOUSEBUTTONDOWN ? WInputKind::ButtonDown : WInputKind::ButtonUp;
-            input.x = event.button.x;
-            input.y = event.button.y;
+            PlaceInput(input, event.button.x, event.button.y, display);
             input.button = TranslateButton(event.button.button);
             input.modifiers = TranslateModifiers(static_cast<Uint16>(SDL_GetModState()));
             return ForWindow(event.button.windowID, display, input);

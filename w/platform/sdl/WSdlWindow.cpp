@@ -15,7 +15,8 @@ void WSdlWindow::SetTitle(const WString& title) {
     SDL_SetWindowTitle(window_, title.ToUtf8().c_str());
 }
 
-void WSdlWindow::SetBounds(const WRect& bounds) {
+void WSdlWindow::SetBounds(const WRect& logical) {
+    const WRect bounds = display_.Scale().ToDevice(logical);
     SDL_SetWindowPosition(window_, bounds.x, bounds.y);
     // A size request drops SDL's framebuffer and what was painted into it: ask only for
     // a real change.
@@ -79,13 +80,15 @@ void WSdlWindow::Present(const WCanvas& canvas, std::span<const WRect> dirty) {
         return;
     std::vector<SDL_Rect> rects;
     rects.reserve(dirty.size());
-    for (const WRect& r : dirty)
+    for (const WRect& logical : dirty) {
+        const WRect r = canvas.Scale().ToDevice(logical);
         rects.push_back({r.x, r.y, r.w, r.h});
+    }
     // Pixels of the canvas's own: copy and convert what changed into the framebuffer.
     if (canvas.Pixels() != target->pixels) {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(canvas.Pixels()), canvas.Width(), canvas.Height(), 32,
-            canvas.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
+            const_cast<std::uint32_t*>(canvas.Pixels()), canvas.DeviceWidth(),
+            canvas.DeviceHeight(), 32, canvas.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
         if (!source)
             return;
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/HeadlessSystem.h"
+#include "tests/support/RunInProgram.h"
+#include "w/media/WBitmap.h"
+#include "w/media/WCursorPixels.h"
+#include "w/window/WCanvas.h"
+#include "w/window/WFontEngine.h"
+#include "w/window/WScale.h"
+#include "w/window/WTextPainter.h"
+
+namespace {
+
+constexpr std::uint32_t kFace = 0xFF000000u | WSysColor::Face;
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+
+// What the program draws and where the device pixels go.
+struct ToDeviceCase {
+    int factor;
+    WRect logical;
+    WRect device;
+};
+
+TEST(ScaleTest, LogicalRectanglesBecomeDeviceRectangles) {
+    const std::vector<ToDeviceCase> cases = {
+        {1, {3, 4, 5, 6}, {3, 4, 5, 6}},
+        {2, {3, 4, 5, 6}, {6, 8, 10, 12}},
+        {3, {-1, 2, 539, 382}, {-3, 6, 1617, 1146}},
+        {2, {0, 0, 539, 382}, {0, 0, 1078, 764}},
+    };
+    for (const ToDeviceCase& c : cases)
+        EXPECT_EQ(WScale{c.factor}.ToDevice(c.logical), c.device) << c.factor;
+}
+
+// A pointer at a device pixel is over the program's pixel that holds it.
+TEST(ScaleTest, DevicePointsMapBackToThePixelThatHoldsThem) {
+    struct Case {
+        int factor;
+        WPoint device;
+        WPoint logical;
+    };
+    const std::vector<Case> cases = {
+        {1, {7, 9}, {7, 9}},   {2, {0, 0}, {0, 0}},          {2, {1, 1}, {0, 0}},
+        {2, {2, 3}, {1, 1}},   {2, {1077, 763}, {538, 381}}, {2, {-1, -2}, {-1, -1}},
+        {3, {-4, 5}, {-2, 1}},
+    };
+    for (const Case& c : cases) {
+        const WPoint p = WScale{c.factor}.ToLogical(c.device.x, c.device.y);
+        EXPECT_EQ(p.x, c.logical.x) << c.factor << " " << c.device.x;
+        EXPECT_EQ(p.y, c.logical.y) << c.factor << " " << c.device.y;
+    }
+    // Every device pixel of a control lies in the control's own rectangle.
+    const WScale two{2};
+    const WRect control = {70, 165, 45, 13};
+    const WRect device = two.ToDevice(control);
+    for (int y = device.y; y < device.Bottom(); ++y) {
+        for (int x = device.x; x < device.Right(); ++x) {
+            const WPoint p = two.ToLogical(x, y);
+            ASSERT_TRUE(control.Contains(p.x, p.y)) << x << "," << y;
+        }
+    }
+    EXPECT_FALSE(control.Contains(two.ToLogical(device.Right(), device.y).x, control.y));
+}
+
+TEST(ScaleTest, AScreenInDevicePixelsHoldsOnlyWholeLogicalPixels) {
+    EXPECT_EQ(WScale{2}.InsideOf({0, 0, 3840, 2160}), (WRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(WScale{2}.InsideOf({0, 0, 1367, 769}), (WRect{0, 0, 683, 384}));
+    EXPECT_EQ(WScale{2}.InsideOf({1, 1, 4, 4}), (WRect{1, 1, 1, 1}));
+    EXPECT_EQ(WScale{1}.InsideOf({5, 6, 7, 8}), (WRect{5, 6, 7, 8}));
+}
+
+TEST(ScaleTest, DpiRoundsToAWholeFactorFromOneAndAHalfTimes96) {
+    const std::vector<std::pair<double, int>> cases = {
+        {0, 1},   {72, 1},  {96, 1},  {120, 1}, {143.9, 1}, {144, 2},
+        {192, 2}, {239, 2}, {240, 3}, {288, 3}, {384, 4},   {100000, 8},
+    };
+    for (const auto& [dpi, factor] : cases)
+        EXPECT_EQ(WScaleForDpi(dpi), factor) << dpi;
+}
+
+TEST(ScaleTest, XftDpiIsReadFromTheResources) {
+    const std::vector<std::pair<std::string, std::optional<double>>> cases = {
+        {"Xft.dpi:\t192\n", 192},
+        {"Xft.antialias:\t1\nXft.dpi:\t144.5\nXft.hinting:\t1\n", 144.5},
+        {"Xcursor.size: 48\n   Xft.dpi :  120  \n", 120},
+        {"Xft.dpi:\t96\nXft.dpi:\t192\n", 192},
+        {"Xft.dpi:\t192", 192},
+        {"", std::nullopt},
+        {"Xft.dpis:\t192\n", std::nullopt},
+        {"XXft.dpi:\t192\n", std::nullopt},
+        {"Xft.dpi:\tmany\n", std::nullopt},
+        {"Xft.dpi:\t-192\n", std::nullopt},
+        {"Xft.dpi:\t192 dpi\n", std::nullopt},
+        {"Xft.dpi\t192\n", std::nullopt},
+    };
+    for (const auto& [resources, dpi] : cases)
+        EXPECT_EQ(WXftDpi(resources), dpi) << resources;
+}
+
+TEST(ScaleTest, TheDesktopsChoiceGoesGdkScaleThenXftDpiThenTheOutput) {
+    struct Case {
+        const char* gdkScale;
+        const char* resources;
+        int outputScale;
+        int factor;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "", 0, 1},
+        {nullptr, "Xft.dpi:\t96\n", 2, 1},
+        {nullptr, "Xft.dpi:\t192\n", 0, 2},
+        {nullptr, "Xft.dpi:\t288\n", 1, 3},
+        {"2", "Xft.dpi:\t96\n", 0, 2},
+        {"1", "Xft.dpi:\t192\n", 0, 1},
+        {"3", "", 2, 3},
+        {"", "Xft.dpi:\t192\n", 0, 2},
+        {"0", "Xft.dpi:\t192\n", 0, 2},
+        {"two", "", 0, 1},
+        {"1.5", "", 0, 1},
+        {"9", "", 0, 1},
+        {nullptr, "", 2, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WDesktopScale(c.gdkScale, c.resources, c.outputScale), c.factor)
+            << (c.gdkScale ? c.gdkScale : "unset") << " | " << c.resources << " | "
+            << c.outputScale;
+}
+
+// The device pixels of a canvas, row by row, as characters: '.' face, 'r' red, 'k'
+// black, '?' anything else.
+std::string Picture(const WCanvas& canvas) {
+    std::string out;
+    for (int y = 0; y < canvas.DeviceHeight(); ++y) {
+        for (int x = 0; x < canvas.DeviceWidth(); ++x) {
+            const std::uint32_t p = canvas.DevicePixelAt(x, y);
+            out += p == kFace ? '.' : p == kRed ? 'r' : p == 0xFF000000u ? 'k' : '?';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+TEST(ScaleTest, ACanvasAtTwoPaintsEachPixelAsASquareOfFour) {
+    WCanvas canvas;
+    canvas.Resize(4, 3, WScale{2});
+    EXPECT_EQ(canvas.Width(), 4);
+    EXPECT_EQ(canvas.DeviceWidth(), 8);
+    EXPECT_EQ(canvas.DeviceHeight(), 6);
+    canvas.Fill({1, 0, 2, 1}, 0xFF0000);
+    canvas.Point(0, 2, 0x000000);
+    // The clip is in the program's pixels too.
+    canvas.SetClip({3, 1, 1, 2});
+    canvas.HLine(0, 2, 4, 0xFF0000);
+    EXPECT_EQ(Picture(canvas),
+              "..rrrr..\n"
+              "..rrrr..\n"
+              "........\n"
+              "........\n"
+              "kk....rr\n"
+              "kk....rr\n");
+    EXPECT_EQ(canvas.PixelAt(1, 0), kRed);
+    EXPECT_EQ(canvas.PixelAt(0, 2), 0xFF000000u);
+}
+
+TEST(ScaleTest, PicturesAreEnlargedAndKeepTheirTransparency) {
+    // Red, clear, then black beside red: a 2 x 2 picture.
+    const WBitmap bitmap =
+        WBitmap::FromPixels(2, 2, {0xFFFF0000u, 0x00000000u, 0xFF000000u, 0xFFFF0000u});
+    WCanvas canvas;
+    canvas.Resize(3, 3, WScale{2});
+    canvas.Blit(bitmap, 1, 1);
+    EXPECT_EQ(Picture(canvas),
+              "......\n"
+              "......\n"
+              "..rr..\n"
+              "..rr..\n"
+              "..kkrr\n"
+              "..kkrr\n");
+    // Clipped at its right edge, in device pixels too.
+    WCanvas clipped;
+    clipped.Resize(2, 2, WScale{2});
+    clipped.Blit(bitmap, 1, 0);
+    EXPECT_EQ(Picture(clipped),
+              "..rr\n"
+              "..rr\n"
+              "..kk\n"
+              "..kk\n");
+}
+
+TEST(ScaleTest, AMaskIsDeviceSizedAndPlacedAtTheLogicalPoint) {
+    WTextMask mask;
+    mask.width = 3;
+    mask.height = 2;
+    mask.coverage = {255, 0, 255, 0, 255, 0};
+    WCanvas canvas;
+    canvas.Resize(3, 2, WScale{2});
+    canvas.DrawMask(mask, 1, 0, 0xFF0000);
+    EXPECT_EQ(Picture(canvas),
+              "..r.r.\n"
+              "...r..\n"
+              "......\n"
+              "......\n");
+}
+
+TEST(ScaleTest, ACursorIsEnlargedWithItsOutline) {
+    const std::vector<std::uint32_t> cursor = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(WEnlargeArgb(cursor, 3, 2, 2),
+              (std::vector<std::uint32_t>{1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3,  //
+                                          4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6}));
+    EXPECT_EQ(WEnlargeArgb(cursor, 3, 2, 1), cursor);
+}
+
+// Text at scale 2 comes from the font at twice the size: a line drawn so has corners
+// and diagonals that an enlarged one, all squares of four, cannot have.
+TEST(ScaleTest, TextAtTwoIsRenderedAtTwiceTheSizeNotEnlarged) {
+    HeadlessSystem system(1'700'000'000'000, WScale{2});
+    ASSERT_EQ(system.Display()->Scale(), WScale{2});
+    RunInProgram(system, [] {
+        const WFontSpec font{11, false};
+        const WString text("Glumm erscheint mit einer Wahrscheinlichkeit von...");
+        const WSize size = WTextPainter::Measure(font, text, false);
+        WCanvas canvas;
+        canvas.Resize(size.w + 4, size.h + 4, WScale{2});
+        WTextPainter::Draw(canvas, font, text, 2, 2, WSysColor::Text, false, true);
+        int inked = 0;
+        int brokenSquares = 0;
+        for (int y = 0; y < canvas.DeviceHeight(); y += 2) {
+            for (int x = 0; x < canvas.DeviceWidth(); x += 2) {
+                const std::uint32_t p = canvas.DevicePixelAt(x, y);
+                inked += p != kFace;
+                brokenSquares += p != canvas.DevicePixelAt(x + 1, y) ||
+                                 p != canvas.DevicePixelAt(x, y + 1) ||
+                                 p != canvas.DevicePixelAt(x + 1, y + 1);
+            }
+        }
+        EXPECT_GT(inked, 100);
+        EXPECT_GT(brokenSquares, 100);
+        // The device text is as wide as twice the text the layout measured, to a few
+        // device pixels: the controls sized for it still hold it.
+        int right = 0;
+        for (int y = 0; y < canvas.DeviceHeight(); ++y) {
+            for (int x = 0; x < canvas.DeviceWidth(); ++x) {
+                if (canvas.DevicePixelAt(x, y) != kFace)
+                    right = std::max(right, x + 1);
+            }
+        }
+        EXPECT_LE(right, 2 * (2 + size.w) + 2);
+        EXPECT_GE(right, 2 * (2 + size.w) - 6);
+    });
+}
+
+}  // namespace
