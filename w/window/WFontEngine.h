@@ -28,10 +28,4 @@ class WFontEngine {
     virtual int TextWidth(const WFontSpec& font, const WString& text) = 0;
     // The returned mask stays valid until the next call.
     virtual const WTextMask& Render(const WFontSpec& font, const WString& text) = 0;
-    // The text for a screen of `scale` device pixels to one: each letter rendered at
-    // `scale` times the size, so as sharp as the face is there, and put at `scale` times
-    // the place it has at the font's own size, so that the text keeps the width the
-    // layout measured. At scale 1 it is Render.
-    virtual const WTextMask& RenderScaled(const WFontSpec& font, const WString& text,
-                                          int scale) = 0;
 };

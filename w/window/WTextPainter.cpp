@@ -79,6 +79,10 @@ void WTextPainter::DrawOnce(WCanvas& canvas, const WFontSpec& font, const WStrin
     }
     if (shown.IsEmpty())
         return;
-    // Rendered at the device size rather than enlarged: text stays sharp at any scale.
-    canvas.DrawMask(fonts->RenderScaled(font, shown, canvas.Scale().factor), x, y, color);
+    // Rendered at the device size rather than enlarged, so that it stays sharp. The
+    // face is not hinted across, so its advances grow with the size: the text keeps,
+    // to a device pixel or two, the width the layout measured at the program's size.
+    WFontSpec device = font;
+    device.pixelEm *= canvas.Scale().factor;
+    canvas.DrawMask(fonts->Render(device, shown), x, y, color);
 }

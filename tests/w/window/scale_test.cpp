@@ -214,42 +214,69 @@ TEST(ScaleTest, ACursorIsEnlargedWithItsOutline) {
     EXPECT_EQ(WEnlargeArgb(cursor, 3, 2, 1), cursor);
 }
 
+// The device pixels right of the last ink of a text drawn at 2, 2 at scale 2, and
+// whether some square of four of its pixels is not all one colour.
+struct DeviceText {
+    int inkRight = 0;
+    int inked = 0;
+    int brokenSquares = 0;
+};
+
+DeviceText DrawAtTwo(const WFontSpec& font, const WString& text, WSize& size) {
+    size = WTextPainter::Measure(font, text, false);
+    WCanvas canvas;
+    canvas.Resize(size.w + 20, size.h + 4, WScale{2});
+    WTextPainter::Draw(canvas, font, text, 2, 2, WSysColor::Text, false, true);
+    DeviceText seen;
+    for (int y = 0; y < canvas.DeviceHeight(); ++y) {
+        for (int x = 0; x < canvas.DeviceWidth(); ++x) {
+            const std::uint32_t p = canvas.DevicePixelAt(x, y);
+            if (p != kFace)
+                seen.inkRight = std::max(seen.inkRight, x + 1);
+            if (x % 2 == 0 && y % 2 == 0) {
+                seen.inked += p != kFace;
+                seen.brokenSquares += p != canvas.DevicePixelAt(x + 1, y) ||
+                                      p != canvas.DevicePixelAt(x, y + 1) ||
+                                      p != canvas.DevicePixelAt(x + 1, y + 1);
+            }
+        }
+    }
+    return seen;
+}
+
 // Text at scale 2 comes from the font at twice the size: a line drawn so has corners
-// and diagonals that an enlarged one, all squares of four, cannot have.
-TEST(ScaleTest, TextAtTwoIsRenderedAtTwiceTheSizeNotEnlarged) {
+// and diagonals that an enlarged one, all squares of four, cannot have. And it keeps,
+// to a device pixel or two, the width the layout gave its control at the program's
+// size, so no letter is cut off at the control's edge.
+TEST(ScaleTest, TextAtTwoIsRenderedAtTwiceTheSizeAndFitsItsMeasure) {
     HeadlessSystem system(1'700'000'000'000, WScale{2});
     ASSERT_EQ(system.Display()->Scale(), WScale{2});
     RunInProgram(system, [] {
-        const WFontSpec font{11, false};
-        const WString text("Glumm erscheint mit einer Wahrscheinlichkeit von...");
-        const WSize size = WTextPainter::Measure(font, text, false);
-        WCanvas canvas;
-        canvas.Resize(size.w + 4, size.h + 4, WScale{2});
-        WTextPainter::Draw(canvas, font, text, 2, 2, WSysColor::Text, false, true);
-        int inked = 0;
-        int brokenSquares = 0;
-        for (int y = 0; y < canvas.DeviceHeight(); y += 2) {
-            for (int x = 0; x < canvas.DeviceWidth(); x += 2) {
-                const std::uint32_t p = canvas.DevicePixelAt(x, y);
-                inked += p != kFace;
-                brokenSquares += p != canvas.DevicePixelAt(x + 1, y) ||
-                                 p != canvas.DevicePixelAt(x, y + 1) ||
-                                 p != canvas.DevicePixelAt(x + 1, y + 1);
-            }
+        const std::vector<std::pair<const char*, const char*>> cases = {
+            {"8.MS Sans Serif", "Glumm erscheint mit einer Wahrscheinlichkeit von..."},
+            {"8.MS Sans Serif", "langsam"},
+            {"8.MS Sans Serif",
+             "Abschie\xdf"
+             "en!"},
+            {"8.MS Sans Serif",
+             "Glumm Optimuffke will es wissen (nur f\xfc"
+             "r Profis)"},
+            {"8.MS Sans Serif", "Die 24 Stunden von Le Muffke"},
+            {"8.MS Sans Serif.Bold", "Special FX:"},
+            {"14.MS Sans Serif", "0 Punkte"},
+            {"10.MS Sans Serif.Bold", "+3 Sekunden"},
+            {"12.MS Sans Serif.Bold",
+             "linke Taste: schie\xdf"
+             "en  |  rechte Taste: Waffe wechseln  |  Escape: beenden"},
+        };
+        for (const auto& [font, text] : cases) {
+            WSize size;
+            const DeviceText seen = DrawAtTwo(WParseFontDescription(font), WString(text), size);
+            EXPECT_GT(seen.inked, 10) << text;
+            EXPECT_GT(seen.brokenSquares, 10) << text;
+            EXPECT_LE(seen.inkRight, 2 * (2 + size.w) + 2) << text;
+            EXPECT_GE(seen.inkRight, 2 * (2 + size.w) - 6) << text;
         }
-        EXPECT_GT(inked, 100);
-        EXPECT_GT(brokenSquares, 100);
-        // The device text is as wide as twice the text the layout measured, to a few
-        // device pixels: the controls sized for it still hold it.
-        int right = 0;
-        for (int y = 0; y < canvas.DeviceHeight(); ++y) {
-            for (int x = 0; x < canvas.DeviceWidth(); ++x) {
-                if (canvas.DevicePixelAt(x, y) != kFace)
-                    right = std::max(right, x + 1);
-            }
-        }
-        EXPECT_LE(right, 2 * (2 + size.w) + 2);
-        EXPECT_GE(right, 2 * (2 + size.w) - 6);
     });
 }
 

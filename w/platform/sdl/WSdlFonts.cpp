@@ -4,24 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
-
-namespace {
-// One Windows-1252 letter as UTF-8 is at most three bytes.
-Uint32 CodePoint(const std::string& utf8) {
-    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
-    switch (utf8.size()) {
-        case 1:
-            return b[0];
-        case 2:
-            return ((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu);
-        case 3:
-            return ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
-        default:
-            return 0;
-    }
-}
-}  // namespace
 
 extern const unsigned char w_font_regular[];
 extern const std::size_t w_font_regular_size;
@@ -102,55 +84,15 @@ const WTextMask& WSdlFonts::Render(const WFontSpec& spec, const WString& text) {
     mask_.height = surface->h;
     mask_.coverage.resize(static_cast<std::size_t>(surface->w) *
                           static_cast<std::size_t>(surface->h));
-    Stamp(surface, 0);
-    SDL_FreeSurface(surface);
-    return mask_;
-}
-
-void WSdlFonts::Stamp(SDL_Surface* surface, int left) {
     SDL_LockSurface(surface);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    const int rows = std::min(surface->h, mask_.height);
-    for (int y = 0; y < rows; ++y) {
-        for (int x = std::max(0, -left); x < surface->w && left + x < mask_.width; ++x) {
-            if (pixels[y * surface->pitch + x])
-                mask_.coverage[static_cast<std::size_t>(y * mask_.width + left + x)] = 255;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            const std::uint8_t index = pixels[y * surface->pitch + x];
+            mask_.coverage[static_cast<std::size_t>(y * surface->w + x)] = index ? 255 : 0;
         }
     }
     SDL_UnlockSurface(surface);
-}
-
-const WTextMask& WSdlFonts::RenderScaled(const WFontSpec& spec, const WString& text, int scale) {
-    if (scale <= 1)
-        return Render(spec, text);
-    mask_ = {};
-    TTF_Font* own = Open(spec);
-    TTF_Font* big = Open({spec.pixelEm * scale, spec.bold});
-    if (!own || !big || text.IsEmpty())
-        return mask_;
-    // Room for the last letter reaching past its advance.
-    mask_.width = scale * (TextWidth(spec, text) + spec.pixelEm);
-    mask_.height = TTF_FontHeight(big);
-    mask_.coverage.assign(
-        static_cast<std::size_t>(mask_.width) * static_cast<std::size_t>(mask_.height), 0);
-    const SDL_Color white = {255, 255, 255, 255};
-    int pen = 0;
-    for (std::size_t i = 0; i < text.GetLength(); ++i) {
-        const std::string letter = text.Substring(i, 1).ToUtf8();
-        const Uint32 code = CodePoint(letter);
-        int minX = 0, maxX = 0, minY = 0, maxY = 0, bigAdvance = 0, advance = 0;
-        if (TTF_GlyphMetrics32(big, code, &minX, &maxX, &minY, &maxY, &bigAdvance) != 0 ||
-            TTF_GlyphMetrics32(own, code, &minX, &maxX, &minY, &maxY, &advance) != 0)
-            continue;
-        TTF_GlyphMetrics32(big, code, &minX, &maxX, &minY, &maxY, &bigAdvance);
-        // Centred in the room its letter takes at the font's own size; a letter that
-        // reaches left of its origin starts its surface there.
-        const int left = scale * pen + (scale * advance - bigAdvance) / 2 + std::min(minX, 0);
-        if (SDL_Surface* surface = TTF_RenderUTF8_Solid(big, letter.c_str(), white)) {
-            Stamp(surface, left);
-            SDL_FreeSurface(surface);
-        }
-        pen += advance;
-    }
+    SDL_FreeSurface(surface);
     return mask_;
 }
