@@ -1,5 +1,6 @@
 #include "highscore/WHighScore.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string>
@@ -8,6 +9,8 @@
 #include "highscore/HighScoreLocation.h"
 #include "w/core/WIntegerText.h"
 #include "w/system/WAtomicFile.h"
+#include "w/system/WFileLock.h"
+#include "w/system/WOwnedLinks.h"
 #include "w/system/WSmallFile.h"
 
 namespace {
@@ -41,9 +44,9 @@ void InsertAt(WArray<WString>& column, std::size_t index, const WString& value) 
     column[index] = value;
 }
 
-// A table of names typed into a 15-character box takes a few hundred bytes; anything
-// larger is some other file, and reading it would only cost memory.
-constexpr std::size_t kLargestFile = 1024 * 1024;
+// A live game holds the file's lock for a few milliseconds; one that holds it for a
+// second is stopped or hung, and waiting longer would hold up a quit.
+constexpr int kLockWaitMs = 1000;
 
 // The 18 NUL-terminated strings at the start of bytes; those past the end are empty,
 // and the string that the end cuts off keeps what it has.
@@ -80,18 +83,16 @@ void WHighScore::LoadFromFile() {
 }
 
 void WHighScore::LoadFromFile(const WString& path) {
-    const WFileContents contents = ReadSmallFile(path, kLargestFile);
-    // A missing file is the first run; one that exists but gave no table holds the
-    // player's scores or something else of value, and a save must not replace it.
-    fileUnreadable = contents.outcome == WReadOutcome::Unreadable;
+    const WOwnedLinkTarget file = FollowOwnedLinks(path);
+    if (!file.trusted) {
+        return;
+    }
+    const WFileContents contents = ReadSmallFile(file.path, kLargestFile, WLinks::Refuse);
     if (contents.outcome != WReadOutcome::Read) {
         return;
     }
-    const auto strings = SplitStrings(contents.bytes);
-    for (std::size_t i = 0; i < kPlaces; ++i) {
-        names[i] = WString(strings[2 * i]);
-        scoreTexts[i] = WString(strings[2 * i + 1]);
-    }
+    SetFromBytes(contents.bytes);
+    unsaved.clear();
 }
 
 void WHighScore::SaveToFile() {
@@ -102,9 +103,59 @@ void WHighScore::SaveToFile() {
 }
 
 void WHighScore::SaveToFile(const WString& path) {
-    if (fileUnreadable) {
+    // Through the player's own link, the file it leads to is replaced, and the link
+    // stays; a stranger's link is left alone.
+    const WOwnedLinkTarget file = FollowOwnedLinks(path);
+    // Nothing, not even the lock file, is put beside a file that is left alone anyway.
+    if (!file.trusted || ReadSmallFile(file.path, kLargestFile, WLinks::Refuse).outcome ==
+                             WReadOutcome::Unreadable) {
         return;
     }
+    const WFileLock lock(file.path + ".lock", kLockWaitMs);
+    if (!lock.IsHeld()) {
+        return;
+    }
+    // No writer of the file is running now, so any temporary file is a killed one's.
+    RemoveLeftTemporaries(file.path);
+    const WFileContents contents = ReadSmallFile(file.path, kLargestFile, WLinks::Refuse);
+    // A file that exists but gives no table holds the player's scores or something else
+    // of value.
+    if (contents.outcome == WReadOutcome::Unreadable) {
+        return;
+    }
+    WHighScore result;
+    result.CopyPlaces(*this);
+    if (contents.outcome == WReadOutcome::Read) {
+        result.SetFromBytes(contents.bytes);
+        for (const Entry& entry : unsaved) {
+            const int place = result.FindPlace(GetScoreValue(entry.number));
+            if (place != 0) {
+                result.InsertScore(place, entry.number);
+                result.InsertName(place, entry.name);
+            }
+        }
+    }
+    result.CutToFileSize();
+    const std::string bytes = result.FileBytes();
+    const bool inPlace = contents.outcome == WReadOutcome::Read && contents.bytes == bytes;
+    // A failed sync of the folder comes after the rename: the file is then in place.
+    // The table in memory stays this run's own view, as the player saw it.
+    if (inPlace || WriteFileAtomically(file.path, bytes) ||
+        ReadSmallFile(file.path, kLargestFile, WLinks::Refuse).bytes == bytes) {
+        unsaved.clear();
+    }
+}
+
+void WHighScore::SetFromBytes(std::string_view bytes) {
+    const auto strings = SplitStrings(bytes);
+    for (std::size_t i = 0; i < kPlaces; ++i) {
+        names[i] = WString(strings[2 * i]);
+        scoreTexts[i] = WString(strings[2 * i + 1]);
+    }
+    CutToFileSize();
+}
+
+std::string WHighScore::FileBytes() const {
     std::string bytes;
     for (std::size_t i = 0; i < kPlaces; ++i) {
         bytes += names[i].View();
@@ -112,7 +163,35 @@ void WHighScore::SaveToFile(const WString& path) {
         bytes += scoreTexts[i].View();
         bytes += '\0';
     }
-    WriteFileAtomically(path, bytes);
+    return bytes;
+}
+
+void WHighScore::CutToFileSize() {
+    std::size_t size = 2 * kPlaces;
+    for (std::size_t i = 0; i < kPlaces; ++i) {
+        size += names[i].GetLength() + scoreTexts[i].GetLength();
+    }
+    while (size > kLargestFile) {
+        // The longest text, in file order: name 1, score text 1, name 2, ...
+        WString* longest = &names[0];
+        for (std::size_t i = 0; i < kPlaces; ++i) {
+            for (WString* text : {&names[i], &scoreTexts[i]}) {
+                if (text->GetLength() > longest->GetLength()) {
+                    longest = text;
+                }
+            }
+        }
+        const std::size_t cut = std::min(size - kLargestFile, longest->GetLength());
+        *longest = longest->Substring(0, longest->GetLength() - cut);
+        size -= cut;
+    }
+}
+
+void WHighScore::CopyPlaces(const WHighScore& other) {
+    for (std::size_t i = 0; i < kPlaces; ++i) {
+        names[i] = other.names[i];
+        scoreTexts[i] = other.scoreTexts[i];
+    }
 }
 
 WString WHighScore::GetNameLine(int place) {
@@ -129,10 +208,16 @@ WString WHighScore::GetScoreText(int place) {
 
 void WHighScore::InsertScore(int place, const WString& number) {
     InsertAt(scoreTexts, IndexOf(place), number + " punkte ");
+    insertedScorePlace = place;
+    insertedNumber = number;
 }
 
 void WHighScore::InsertName(int place, const WString& name) {
     InsertAt(names, IndexOf(place), name);
+    if (insertedScorePlace == place) {
+        unsaved.push_back({insertedNumber, name});
+    }
+    insertedScorePlace = 0;
 }
 
 int WHighScore::FindPlace(int score) {

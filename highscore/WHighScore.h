@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "w/core/WArray.h"
 #include "w/core/WObject.h"
 #include "w/core/WString.h"
@@ -8,6 +11,11 @@
 // "kobalwig.hsc" (HighScoreFilePath says where) as 18 NUL-terminated byte strings: name
 // and score text of place 1, then of place 2, and so on. Places run from 1 (best) to 9;
 // the table does not sort itself.
+//
+// Several games may share the file. Each remembers the entries it made itself; a save
+// takes the file's lock, reads what is on disk now, applies those entries to it by the
+// entry rule, in the order they were made, and replaces the file with the result. So no
+// game undoes another's entries. The table in memory stays this run's own.
 class WHighScore : public WObject {
   public:
     static constexpr int kPlaces = 9;
@@ -16,12 +24,15 @@ class WHighScore : public WObject {
     ~WHighScore() override;
 
     void SetDefaults();
-    // Leaves the table as it is when the file cannot be read. A file that exists but
-    // cannot be read (no permission, an I/O error, not a regular file, over 1 MiB) is
-    // remembered: no save of this table replaces it.
+    // Leaves the table as it is when the file cannot be read. Another user's symbolic
+    // link counts as a file that cannot be read; the player's own (or root's) is
+    // followed. A table larger than a file may be is cut as a save would cut it.
     void LoadFromFile();
     void LoadFromFile(const WString& path);
-    // Failures are silent: the file keeps its old contents.
+    // Failures are silent: the file keeps its old contents, and this run's entries wait
+    // for the next save. A file that exists but cannot be read, or may not be written by
+    // this user, is never replaced. With no file there, the table is written as it is;
+    // a file that already holds the result is left alone.
     void SaveToFile();
     void SaveToFile(const WString& path);
 
@@ -29,6 +40,8 @@ class WHighScore : public WObject {
     WString GetNameLine(int place);
     WString GetScoreText(int place);
     // Move the places from place on down by one, dropping place 9, and store the entry.
+    // InsertScore followed by InsertName at the same place is an entry of this run,
+    // which the next save applies to what is on disk then.
     void InsertScore(int place, const WString& number);
     void InsertName(int place, const WString& name);
 
@@ -42,10 +55,28 @@ class WHighScore : public WObject {
     // The integer with which a score text begins, 0 when it begins with no number.
     static int GetScoreValue(const WString& scoreText);
 
+    // The largest file the table reads. A save never writes more: when the texts would
+    // not fit, the end of the longest text (the first of equally long ones) is cut, again
+    // until they fit. Loading cuts the same way, so what loads saves and loads alike.
+    static constexpr std::size_t kLargestFile = 1024 * 1024;
+
   private:
+    struct Entry {
+        WString number;
+        WString name;
+    };
+
     WArray<WString> names;
     WArray<WString> scoreTexts;
     WString nameLine;
     WString scoreLine;
-    bool fileUnreadable = false;  // the last load found a file it could not read
+    // The entries of this run that no save has put into the file yet, oldest first.
+    std::vector<Entry> unsaved;
+    int insertedScorePlace = 0;  // InsertScore's place, until InsertName completes it
+    WString insertedNumber;
+
+    void SetFromBytes(std::string_view bytes);
+    std::string FileBytes() const;
+    void CutToFileSize();
+    void CopyPlaces(const WHighScore& other);
 };

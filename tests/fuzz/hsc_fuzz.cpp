@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the high-score loader as the file it reads, and checks that
-// what it loaded survives a save and a second load unchanged.
+// whatever loads saves to a file that loads again to the same table, within the largest
+// file the loader reads: saved where no file is (the table as loaded), and saved into
+// the file itself with an entry of this run applied to it.
 #include <unistd.h>
 
 #include <cstddef>
@@ -23,21 +25,12 @@ struct ScratchFiles {
         saved = base + ".out";
     }
     ~ScratchFiles() {
-        std::remove(input.c_str());
-        std::remove(saved.c_str());
+        for (const std::string& file : {input, saved}) {
+            std::remove(file.c_str());
+            std::remove((file + ".lock").c_str());
+        }
     }
 };
-
-void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::abort();
-    }
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) {
-        std::abort();
-    }
-    std::fclose(file);
-}
 
 std::string Lines(WHighScore& table) {
     std::string out;
@@ -52,6 +45,43 @@ std::string Lines(WHighScore& table) {
     }
     return out;
 }
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        std::abort();
+    }
+    for (int c; (c = std::getc(file)) != EOF;) {
+        bytes += static_cast<char>(c);
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+// The file at path loads to the table that lines describe, and is no larger than a load
+// takes.
+void CheckLoadsAs(const std::string& path, const std::string& lines) {
+    if (ReadBytes(path).size() > WHighScore::kLargestFile) {
+        std::abort();
+    }
+    WHighScore reloaded;
+    reloaded.LoadFromFile(WString(path.c_str()));
+    if (Lines(reloaded) != lines) {
+        std::abort();
+    }
+}
+
+void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::abort();
+    }
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) {
+        std::abort();
+    }
+    std::fclose(file);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,13 +91,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WHighScore loaded;
     loaded.SetDefaults();
     loaded.LoadFromFile(WString(files.input.c_str()));
-    const std::string lines = Lines(loaded);
+    std::remove(files.saved.c_str());
     loaded.SaveToFile(WString(files.saved.c_str()));
+    CheckLoadsAs(files.saved, Lines(loaded));
 
-    WHighScore reloaded;
-    reloaded.LoadFromFile(WString(files.saved.c_str()));
-    if (Lines(reloaded) != lines) {
+    // Larger inputs do not load, and their file is never saved into.
+    if (size > WHighScore::kLargestFile) {
+        return 0;
+    }
+    // The best score there is enters unless place 9 already holds it.
+    loaded.EnterScore(2147483647, "fuzz");
+    loaded.SaveToFile(WString(files.input.c_str()));
+    WHighScore entered;
+    entered.LoadFromFile(WString(files.input.c_str()));
+    std::remove(files.saved.c_str());
+    entered.SaveToFile(WString(files.saved.c_str()));
+    if (ReadBytes(files.saved) != ReadBytes(files.input)) {
         std::abort();
     }
+    CheckLoadsAs(files.input, Lines(entered));
     return 0;
 }

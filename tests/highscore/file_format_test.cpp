@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "highscore/WHighScore.h"
@@ -166,6 +168,55 @@ TEST_F(HighScoreFile, AVeryLongName) {
     loaded.LoadFromFile(Path());
     EXPECT_EQ(loaded.GetNameLine(5).GetLength(), 100008u);
     EXPECT_EQ(Saved(loaded), hsc::FileBytes(table));
+}
+
+// Whatever loads saves to a file that loads again to the same table: a table that would
+// not fit into the largest file the loader reads loses the end of its longest text, at
+// the load already.
+TEST_F(HighScoreFile, WhatLoadsSavesToAFileThatLoadsAlike) {
+    constexpr std::size_t kMiB = WHighScore::kLargestFile;
+    std::string fiveNuls(kMiB, 'n');
+    for (const std::size_t at : {10u, 20u, 30u, 500000u, 600000u}) {
+        fiveNuls[at] = '\0';
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t longestKept;  // what is left of the longest text
+    } cases[] = {
+        {"1 MiB without NUL", std::string(kMiB, 'x'), kMiB - 18},
+        {"1 MiB with 5 NULs", fiveNuls, 500000 - 31 - 13},
+        {"1 MiB - 17 without NUL", std::string(kMiB - 17, 'x'), kMiB - 18},
+        {"1 MiB - 18 without NUL, which fits", std::string(kMiB - 18, 'x'), kMiB - 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("kobalwig.hsc", c.bytes);
+        WHighScore loaded;
+        loaded.LoadFromFile(Path());
+        std::size_t longest = 0;
+        for (const auto& [name, score] : hsc::Contents(loaded)) {
+            longest = std::max({longest, name.size(), score.size()});
+        }
+        EXPECT_EQ(longest, c.longestKept);
+
+        // Saved where no file is, the table as loaded.
+        const WString saved(dir.Path("saved.hsc"));
+        std::filesystem::remove(saved.GetText());
+        loaded.SaveToFile(saved);
+        ASSERT_LE(dir.Read("saved.hsc").value_or("").size(), kMiB);
+        WHighScore again;
+        again.LoadFromFile(saved);
+        EXPECT_EQ(hsc::Contents(again), hsc::Contents(loaded));
+
+        // An entry applied to the file itself: still within the limit, and it loads.
+        loaded.EnterScore(500, "neu");
+        loaded.SaveToFile(Path());
+        ASSERT_LE(dir.Read("kobalwig.hsc").value_or("").size(), kMiB);
+        WHighScore entered;
+        entered.LoadFromFile(Path());
+        EXPECT_EQ(entered.GetNameLine(1), WString("||| neu |||"));
+    }
 }
 
 TEST_F(HighScoreFile, ASaveThatCannotBeWrittenIsSilent) {

@@ -110,6 +110,8 @@ TEST(HighScoreFileThatCannotBeRead, IsNeverOverwritten) {
          [](const TempDir& dir) {
              dir.Write("kobalwig.hsc",
                        kPlayersTable + std::string(kMiB - kPlayersTable.size(), 'x'));
+             // The player's own: a file that the player may not write is not replaced.
+             ASSERT_EQ(chown(dir.Path("kobalwig.hsc").c_str(), 65534, 65534), 0);
          },
          true},
     };
@@ -134,8 +136,11 @@ TEST(HighScoreFileThatCannotBeRead, IsNeverOverwritten) {
             EXPECT_EQ(loaded, 0) << "the table was not left at the defaults";
             EXPECT_EQ(Describe(path), before) << "the file was changed";
         }
-        EXPECT_EQ(dir.Names(), std::vector<std::string>{"kobalwig.hsc"})
-            << "a temporary file was left";
+        // A file left alone does not even get the lock file beside it.
+        const std::vector<std::string> names =
+            c.replaced ? std::vector<std::string>{"kobalwig.hsc", "kobalwig.hsc.lock"}
+                       : std::vector<std::string>{"kobalwig.hsc"};
+        EXPECT_EQ(dir.Names(), names) << "a temporary file was left";
     }
 }
 }  // namespace

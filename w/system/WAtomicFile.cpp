@@ -1,6 +1,8 @@
 #include "w/system/WAtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <random>
@@ -13,16 +15,41 @@ constexpr mode_t kNewFileMode = 0644;
 
 constexpr int kNameAttempts = 100;
 
-bool ModeToKeep(WFileOps& ops, const std::string& target, mode_t& mode) {
+// What the new file takes over from the old one.
+struct Keep {
+    mode_t mode = kNewFileMode;
+    bool oldFile = false;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+bool WhatToKeep(WFileOps& ops, const std::string& target, Keep& keep) {
     struct stat info {};
     if (ops.Stat(target.c_str(), &info) == 0) {
         // Only the permission bits: a set-user-ID high-score file would be a gift to
         // whoever can write it.
-        mode = info.st_mode & 0777;
+        keep.mode = info.st_mode & 0777;
+        keep.oldFile = true;
+        keep.owner = info.st_uid;
+        keep.group = info.st_gid;
         return true;
     }
-    mode = kNewFileMode;
     return errno == ENOENT;
+}
+
+// Root replacing a user's file hands it back to that user, who could no longer write it
+// otherwise. Anyone else cannot give a file away, and keeps it.
+bool KeepOwner(WFileOps& ops, int fd, const Keep& keep) {
+    if (!keep.oldFile || geteuid() != 0 || (keep.owner == 0 && keep.group == 0)) {
+        return true;
+    }
+    return ops.Fchown(fd, keep.owner, keep.group) == 0;
+}
+
+// A file that exists but that this user may not open for writing is not replaced,
+// although the folder would let the rename through. Root may write any file.
+bool MayReplace(WFileOps& ops, const std::string& target) {
+    return ops.Access(target.c_str(), W_OK) == 0 || errno == ENOENT;
 }
 
 bool WriteAll(WFileOps& ops, int fd, std::string_view bytes) {
@@ -38,6 +65,13 @@ bool WriteAll(WFileOps& ops, int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr char kTemporaryMark[] = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 8;
+
+bool IsTemporaryLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 // A name beside target that no other writer uses: two instances saving at once must
 // never write into the same file.
 std::string TemporaryName(const std::string& target) {
@@ -45,8 +79,8 @@ std::string TemporaryName(const std::string& target) {
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::random_device source;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string name = target + ".tmp-";
-    for (int i = 0; i < 8; ++i) {
+    std::string name = target + kTemporaryMark;
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) {
         name += kLetters[pick(source)];
     }
     return name;
@@ -69,9 +103,10 @@ int CreateTemporary(WFileOps& ops, const std::string& target, std::string& temp)
 }
 
 // Writes, sets the mode and syncs the open temporary file, and closes it.
-bool FillTemporary(WFileOps& ops, int fd, std::string_view bytes, mode_t mode) {
-    // open applies the umask; fchmod does not.
-    const bool written = ops.Fchmod(fd, mode) == 0 && WriteAll(ops, fd, bytes) &&
+bool FillTemporary(WFileOps& ops, int fd, std::string_view bytes, const Keep& keep) {
+    // open applies the umask; fchmod does not. fchown before fchmod: it may clear bits.
+    const bool written = KeepOwner(ops, fd, keep) && ops.Fchmod(fd, keep.mode) == 0 &&
+                         WriteAll(ops, fd, bytes) &&
                          RetryInterrupted([&] { return ops.Fsync(fd); }) == 0;
     // Some file systems report a failed write only on close, so its result counts too.
     const bool closed = ops.Close(fd) == 0;
@@ -104,8 +139,8 @@ bool WriteFileAtomically(const WString& path, std::string_view bytes) {
 
 bool WriteFileAtomically(const WString& path, std::string_view bytes, WFileOps& ops) {
     const std::string target(path.View());
-    mode_t mode = kNewFileMode;
-    if (target.empty() || !ModeToKeep(ops, target, mode)) {
+    Keep keep;
+    if (target.empty() || !WhatToKeep(ops, target, keep)) {
         return false;
     }
     std::string temp;
@@ -113,9 +148,54 @@ bool WriteFileAtomically(const WString& path, std::string_view bytes, WFileOps& 
     if (fd < 0) {
         return false;
     }
-    if (!FillTemporary(ops, fd, bytes, mode) || ops.Rename(temp.c_str(), target.c_str()) != 0) {
+    if (!FillTemporary(ops, fd, bytes, keep) || !MayReplace(ops, target) ||
+        ops.Rename(temp.c_str(), target.c_str()) != 0) {
         ops.Unlink(temp.c_str());
         return false;
     }
     return SyncDirectory(ops, path);
+}
+
+bool IsLeftTemporaryName(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName)) {
+        return false;
+    }
+    name.remove_prefix(fileName.size());
+    if (!name.starts_with(kTemporaryMark)) {
+        return false;
+    }
+    name.remove_prefix(sizeof kTemporaryMark - 1);
+    if (name.size() != kTemporaryLetters) {
+        return false;
+    }
+    for (const char c : name) {
+        if (!IsTemporaryLetter(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int RemoveLeftTemporaries(const WString& path) {
+    const WFilePath parts(path);
+    std::string folder(parts.GetDrive().View());
+    folder += parts.GetDirectory().View();
+    const std::string fileName(path.View().substr(folder.size()));
+    if (folder.empty()) {
+        folder.assign(1, '.');
+    }
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = readdir(listing)) {
+        // unlinkat never follows a link: a link at such a name goes, not its target.
+        if (IsLeftTemporaryName(entry->d_name, fileName) &&
+            unlinkat(dirfd(listing), entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    closedir(listing);
+    return removed;
 }

@@ -12,10 +12,20 @@
 // old file's permission bits (without set-user-ID, set-group-ID and sticky) or 0644;
 // it is synced before it is renamed over the file, and then the directory is synced.
 // A symbolic link at path is replaced, never written through. Of two writers at once,
-// one wins whole.
+// one wins whole. A file at path that this user may not open for writing is left as it
+// is (root may write any). Root replacing another user's file keeps its owner and group.
 //
 // Returns false when any step fails. Before the rename that means the old file is
 // untouched and the temporary file is gone; only a failure to sync the directory comes
 // after it, when the new file is already in place.
 bool WriteFileAtomically(const WString& path, std::string_view bytes);
 bool WriteFileAtomically(const WString& path, std::string_view bytes, WFileOps& ops);
+
+// A writer killed between making its temporary file and the rename leaves that file
+// behind. Removes every such file of path ("<name>.tmp-" and eight letters or digits)
+// and gives how many went. Only safe while no writer of path is running: call it under
+// the lock that writers of path share.
+int RemoveLeftTemporaries(const WString& path);
+
+// Whether name is one that a writer of the file fileName uses for its temporary file.
+bool IsLeftTemporaryName(std::string_view name, std::string_view fileName);

@@ -25,6 +25,14 @@ int WFileOps::Fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
 }
 
+int WFileOps::Fchown(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
+}
+
+int WFileOps::Access(const char* path, int mode) {
+    return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
 ssize_t WFileOps::Write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
 }

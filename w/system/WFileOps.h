@@ -21,6 +21,9 @@ class WFileOps {
     virtual int Fstat(int fd, struct stat* info);
     virtual ssize_t Read(int fd, void* data, std::size_t size);
     virtual int Fchmod(int fd, mode_t mode);
+    virtual int Fchown(int fd, uid_t owner, gid_t group);
+    // faccessat with the effective ids.
+    virtual int Access(const char* path, int mode);
     virtual ssize_t Write(int fd, const void* data, std::size_t size);
     virtual int Fsync(int fd);
     virtual int Close(int fd);

@@ -43,16 +43,18 @@ WFileContents ReadOpened(WFileOps& ops, int fd, std::size_t maxBytes) {
 }
 }  // namespace
 
-WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes) {
+WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes, WLinks links) {
     WFileOps system;
-    return ReadSmallFile(path, maxBytes, system);
+    return ReadSmallFile(path, maxBytes, system, links);
 }
 
-WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes, WFileOps& ops) {
+WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes, WFileOps& ops,
+                            WLinks links) {
     const std::string name(path.View());
     // O_NONBLOCK: opening a FIFO for reading would wait for a writer otherwise.
-    const int fd = RetryInterrupted(
-        [&] { return ops.Open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0); });
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == WLinks::Refuse ? O_NOFOLLOW : 0);
+    const int fd = RetryInterrupted([&] { return ops.Open(name.c_str(), flags, 0); });
     if (fd < 0) {
         WFileContents contents;
         contents.outcome = errno == ENOENT ? WReadOutcome::Missing : WReadOutcome::Unreadable;

@@ -16,8 +16,13 @@ struct WFileContents {
     std::string bytes;  // the whole file when outcome is Read, else empty
 };
 
+enum class WLinks { Follow, Refuse };
+
 // Reads the whole regular file at path if it holds at most maxBytes. It never blocks: a
 // FIFO or a device at the path is opened without waiting and then refused. A symbolic
-// link is followed, and what it leads to must pass the same checks.
-WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes);
-WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes, WFileOps& ops);
+// link is followed, and what it leads to must pass the same checks; with Refuse, a link
+// at path is Unreadable (for a caller that has followed the links it trusts itself).
+WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes,
+                            WLinks links = WLinks::Follow);
+WFileContents ReadSmallFile(const WString& path, std::size_t maxBytes, WFileOps& ops,
+                            WLinks links = WLinks::Follow);

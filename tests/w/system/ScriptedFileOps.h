@@ -48,6 +48,12 @@ class ScriptedFileOps : public WFileOps {
     int Fchmod(int fd, mode_t mode) override {
         return Fails("fchmod") ? -1 : WFileOps::Fchmod(fd, mode);
     }
+    int Fchown(int fd, uid_t owner, gid_t group) override {
+        return Fails("fchown") ? -1 : WFileOps::Fchown(fd, owner, group);
+    }
+    int Access(const char* path, int mode) override {
+        return Fails("access") ? -1 : WFileOps::Access(path, mode);
+    }
     ssize_t Write(int fd, const void* data, std::size_t size) override {
         if (Fails("write")) {
             return -1;
