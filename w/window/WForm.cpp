@@ -182,13 +182,18 @@ void WForm::SetVisible(bool visible) {
     visible_ = visible;
     if (!native_)
         return;
-    if (visible) {
-        InvalidateRect(GetClientRect());
-        PaintNow();
+    if (!visible) {
+        native_->SetVisible(false);
+        PostWaitingClose();
+        return;
     }
-    native_->SetVisible(visible);
-    if (visible)
-        native_->Raise();
+    // A hidden window is neither moved nor painted: on X11 each move costs round trips
+    // and its pixels would not be kept. Place it once, map it, then paint it.
+    native_->SetBounds(rect_);
+    native_->SetVisible(true);
+    native_->Raise();
+    InvalidateRect(GetClientRect());
+    PaintNow();
     PostWaitingClose();
 }
 
@@ -220,7 +225,7 @@ void WForm::SetRectangle(const WRect& rect) {
     rect_ = rect;
     if (resized)
         InvalidateRect(GetClientRect());
-    if (native_)
+    if (native_ && visible_)
         native_->SetBounds(rect_);
 }
 
@@ -290,15 +295,15 @@ void WForm::InvalidateRect(const WRect& rect) {
 }
 
 void WForm::PaintNow() {
-    if (!native_ || dirty_.IsEmpty())
+    // What changed while hidden waits: showing the window paints it whole.
+    if (!native_ || !visible_ || dirty_.IsEmpty())
         return;
     PrepareCanvas();
     const std::vector<WRect> rects = dirty_.Take();
     for (const WRect& dirty : rects)
         PaintRect(dirty);
     canvas_.SetClip(GetClientRect());
-    if (visible_)
-        native_->Present(canvas_, rects);
+    native_->Present(canvas_, rects);
 }
 
 void WForm::PrepareCanvas() {
