@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "w/system/WGio.h"
+
 namespace {
 struct GObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { W_GIO(g_object_unref)(object); }
 };
 struct GFree {
     void operator()(gpointer memory) const { g_free(memory); }
@@ -18,24 +20,29 @@ using GText = std::unique_ptr<gchar, GFree>;
 }  // namespace
 
 bool WDefaultEntryForExtension(std::string_view extension, std::string& entry) {
+    if (!WGioLoaded())
+        return false;
     const std::string name = "file" + std::string(extension);
     gboolean uncertain = FALSE;
-    const GText type(g_content_type_guess(name.c_str(), nullptr, 0, &uncertain));
-    if (!type || g_content_type_is_unknown(type.get()))
+    const GText type(W_GIO(g_content_type_guess)(name.c_str(), nullptr, 0, &uncertain));
+    if (!type || W_GIO(g_content_type_is_unknown)(type.get()))
         return false;
-    const GObjectPtr<GAppInfo> app(g_app_info_get_default_for_type(type.get(), FALSE));
-    if (!app || !g_app_info_get_id(app.get()))
+    const GObjectPtr<GAppInfo> app(W_GIO(g_app_info_get_default_for_type)(type.get(), FALSE));
+    const char* id = app ? W_GIO(g_app_info_get_id)(app.get()) : nullptr;
+    if (!id)
         return false;
-    entry = g_app_info_get_id(app.get());
+    entry = id;
     return true;
 }
 
 bool WEntryCommandLine(std::string_view entry, std::string& commandLine) {
+    if (!WGioLoaded())
+        return false;
     const std::string id(entry);
-    const GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(id.c_str()));
+    const GObjectPtr<GDesktopAppInfo> app(W_GIO(g_desktop_app_info_new)(id.c_str()));
     if (!app)
         return false;
-    const GText exec(g_desktop_app_info_get_string(app.get(), "Exec"));
+    const GText exec(W_GIO(g_desktop_app_info_get_string)(app.get(), "Exec"));
     if (!exec)
         return false;
     commandLine = exec.get();
