@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "w/app/WClock.h"
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 #include "w/media/WAudio.h"
+#include "w/window/WDesktop.h"
 #include "w/window/WDisplay.h"
 
 class WSdlAudioDevice;
@@ -31,7 +32,7 @@ class BenchClock final : public WClock {
 
 // The real machine as the program sees it (SDL's video, input and sound), with the
 // moment each window has put its pixels on the screen.
-class BenchSystem final : public WSystem {
+class BenchSystem final : public WMachine, public WDesktop {
   public:
     BenchSystem();
     ~BenchSystem() override;

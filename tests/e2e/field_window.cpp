@@ -8,7 +8,7 @@
 #include "highscore/eintrag.h"
 #include "tests/e2e/GoneWindow.h"
 #include "w/app/WExeApplication.h"
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 #include "w/app/WTimer.h"
 #include "w/app/WWinMain.h"
 #include "w/media/WStyles.h"
@@ -73,7 +73,7 @@ class Program : public WExeApplication {
         std::printf("%s\n", field.name.ToUtf8().c_str());
         std::fflush(stdout);
         // A while with no window, for the script to see that nothing of them is left.
-        WSystem::Current()->Events().Sleep(2000);
+        WMachine::Current()->Events().Sleep(2000);
         SendToAWindowThatIsGone();
         data->abort = true;
         return true;

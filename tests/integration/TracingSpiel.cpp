@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 #include "w/window/WLabel.h"
 #include "w/window/WPictureBox.h"
 
 void TracingSpiel::Note(const std::string& what) {
     char at[32];
     std::snprintf(at, sizeof at, "%6llu ",
-                  static_cast<unsigned long long>(WSystem::Current()->Clock().NowMs()));
+                  static_cast<unsigned long long>(WMachine::Current()->Clock().NowMs()));
     trace.push_back(at + what);
 }
 

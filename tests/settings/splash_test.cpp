@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/settings/StartWindowProgram.h"
-#include "w/app/WSystem.h"
+#include "w/window/WDesktop.h"
 #include "w/window/WDisplay.h"
 
 namespace {
@@ -55,7 +55,7 @@ Seen ShowSplash(std::uint64_t atMs, const std::function<void(HeadlessSystem&, Sp
         Splash& splash = *program.Window()->dlg_splash;
         seen.startWindowShownEarly |= program.Window()->GetVisible();
         seen.splash = splash.GetRectangle();
-        seen.workArea = WSystem::Current()->Display()->WorkArea();
+        seen.workArea = WDesktop::Current()->Display()->WorkArea();
         input(system, splash);
     });
     system.Script().At(atMs + 10'000, [&] {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "tests/support/ScriptedEvents.h"
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 #include "w/media/WAudio.h"
+#include "w/window/WDesktop.h"
 #include "w/window/WForm.h"
 
 class CountingDisplay;
@@ -16,7 +17,7 @@ class WDisplay;
 
 // The program's instance handle for a test: the virtual clock, scripted input, the
 // offscreen screen, and no sound device unless a test gives it one.
-class HeadlessSystem final : public WSystem {
+class HeadlessSystem final : public WMachine, public WDesktop {
   public:
     // utcAtStartMs lets a test pick the clock reading the game's random draw sees; the
     // screen shows the program's pixels at `scale`.

@@ -1,7 +1,7 @@
 #include "tests/support/RunInProgram.h"
 
 #include "w/app/WExeApplication.h"
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 
 namespace {
 class BodyProgram : public WExeApplication {
@@ -20,7 +20,7 @@ class BodyProgram : public WExeApplication {
 };
 }  // namespace
 
-void RunInProgram(WSystem& system, const std::function<void()>& body) {
+void RunInProgram(WMachine& system, const std::function<void()>& body) {
     BodyProgram program(body);
     program.Run(&system, nullptr, nullptr, 0);
 }

@@ -6,15 +6,15 @@ thread_local WExeApplication* currentApplication = nullptr;
 
 WExeApplication::~WExeApplication() = default;
 
-bool WIsMainWindow(const WForm* window) {
+bool WIsMainWindow(const WMessageTarget* window) {
     return currentApplication && currentApplication->IsMainWindow(window);
 }
 
 int WExeApplication::Run(HINSTANCE instance, HINSTANCE, const char*, int) {
     if (!instance)
         return -1;
-    WSystem* const previousSystem = WSystem::Current();
-    WSystem::SetCurrent(instance);
+    WMachine* const previousSystem = WMachine::Current();
+    WMachine::SetCurrent(instance);
     WExeApplication* const previousApplication = currentApplication;
     currentApplication = this;
     queue_ = std::make_unique<WMessageQueue>(instance->Clock(), instance->Events());
@@ -27,7 +27,7 @@ int WExeApplication::Run(HINSTANCE instance, HINSTANCE, const char*, int) {
 
     queue_.reset();
     currentApplication = previousApplication;
-    WSystem::SetCurrent(previousSystem);
+    WMachine::SetCurrent(previousSystem);
     return data.resultCode;
 }
 

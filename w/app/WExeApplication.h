@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "w/app/WMachine.h"
+#include "w/app/WMessage.h"
 #include "w/app/WMessageQueue.h"
-#include "w/app/WSystem.h"
 #include "w/core/WEvent.h"
-
-class WForm;
 
 // The record the run operation hands to each of its three events.
 class WApplicationEventData : public WEventData {
@@ -28,9 +27,10 @@ class WExeApplication : public WObject {
     int ProcessMessages();
 
     // The window whose closing ends the program; null while there is none. The program
-    // names it, before the window is created, so that its own create code sees it.
-    void SetMainWindow(const WForm* window) { mainWindow_ = window; }
-    bool IsMainWindow(const WForm* window) const {
+    // names it, before the window is created, so that its own create code sees it. The
+    // application knows it only as a receiver of messages: windows are a part above it.
+    void SetMainWindow(const WMessageTarget* window) { mainWindow_ = window; }
+    bool IsMainWindow(const WMessageTarget* window) const {
         return window != nullptr && window == mainWindow_;
     }
     WEvent<WApplicationEventData> StartEvent;
@@ -39,12 +39,12 @@ class WExeApplication : public WObject {
 
   private:
     std::unique_ptr<WMessageQueue> queue_;
-    const WForm* mainWindow_ = nullptr;
+    const WMessageTarget* mainWindow_ = nullptr;
 };
 
 // Whether `window` is the main window of the application whose Run is on this thread's
 // stack; false outside Run.
-bool WIsMainWindow(const WForm* window);
+bool WIsMainWindow(const WMessageTarget* window);
 
 // Posts the quit message: the main loop ends with exitCode once it reaches it.
 void WPostQuitMessage(int exitCode);

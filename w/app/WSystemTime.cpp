@@ -1,13 +1,13 @@
 #include "w/app/WSystemTime.h"
 
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 
 void WBlockingWait(std::uint32_t ms) {
-    if (WSystem* system = WSystem::Current())
+    if (WMachine* system = WMachine::Current())
         system->Events().Sleep(ms);
 }
 
 std::int64_t WUtcMilliseconds() {
-    WSystem* system = WSystem::Current();
+    WMachine* system = WMachine::Current();
     return system ? system->Clock().UtcMs() : 0;
 }

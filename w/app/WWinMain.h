@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 
 // The program's entry function. The process start calls it with the real system as the
 // instance handle; a test calls it with a headless one.

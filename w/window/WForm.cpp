@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "w/app/WSystem.h"
 #include "w/media/WModule.h"
 #include "w/media/WStyles.h"
 #include "w/window/WCommandButton.h"
 #include "w/window/WControl.h"
+#include "w/window/WDesktop.h"
 #include "w/window/WDialogUnits.h"
 #include "w/window/WDisplay.h"
 #include "w/window/WFontEngine.h"
@@ -37,17 +37,17 @@ bool WForm::CreateFromTemplate(WForm* owner, std::string_view name) {
 }
 
 bool WForm::CreateFromTemplate(WForm* owner, WDialogTemplate made) {
-    WSystem* system = WSystem::Current();
+    WDesktop* desktop = WDesktop::Current();
     WMessageQueue* queue = WMessageQueue::Current();
-    if (IsCreated() || !system || !system->Display() || !queue)
+    if (IsCreated() || !desktop || !desktop->Display() || !queue)
         return false;
     template_ = std::move(made);
     owner_ = owner;
     text_ = template_.caption;
     font_ = {WPointsToPixels(template_.pointSize > 0 ? template_.pointSize : 8), false};
-    LayOut(*system->Display());
+    LayOut(*desktop->Display());
     handle_ = queue->Register(this);
-    native_ = system->Display()->CreateNativeWindow(handle_, FrameKind(), text_, rect_);
+    native_ = desktop->Display()->CreateNativeWindow(handle_, FrameKind(), text_, rect_);
     if (!native_) {
         queue->Unregister(handle_);
         handle_ = 0;
@@ -56,7 +56,7 @@ bool WForm::CreateFromTemplate(WForm* owner, WDialogTemplate made) {
     if (owner_ && owner_->native_)
         native_->SetOwner(*owner_->native_);
     if (FrameKind() == WFrameKind::FullScreen)
-        soundHold_ = std::make_unique<WSoundReadyHold>(system->Audio());
+        soundHold_ = std::make_unique<WSoundReadyHold>(desktop->Audio());
     visible_ = false;
     enabled_ = true;
     InvalidateRect(GetClientRect());
@@ -151,16 +151,16 @@ void WForm::CenterOverOwner() {
     }
     const WRect o = owner_->GetRectangle();
     WRect r = {o.x + (o.w - rect_.w) / 2, o.y + (o.h - rect_.h) / 2, rect_.w, rect_.h};
-    if (WSystem* system = WSystem::Current(); system && system->Display())
-        r = WKeepInside(r, system->Display()->WorkArea());
+    if (WDesktop* desktop = WDesktop::Current(); desktop && desktop->Display())
+        r = WKeepInside(r, desktop->Display()->WorkArea());
     SetRectangle(r);
 }
 
 void WForm::CenterInWorkArea() {
-    WSystem* system = WSystem::Current();
-    if (!system || !system->Display())
+    WDesktop* desktop = WDesktop::Current();
+    if (!desktop || !desktop->Display())
         return;
-    const WRect area = system->Display()->WorkArea();
+    const WRect area = desktop->Display()->WorkArea();
     const WRect r = {area.x + (area.w - rect_.w) / 2, area.y + (area.h - rect_.h) / 2, rect_.w,
                      rect_.h};
     SetRectangle(WKeepInside(r, area));

@@ -1,12 +1,12 @@
 #include "w/window/WScreen.h"
 
-#include "w/app/WSystem.h"
+#include "w/window/WDesktop.h"
 #include "w/window/WDisplay.h"
 
 WSize WGetScreenSize() {
-    WSystem* system = WSystem::Current();
-    if (!system || !system->Display())
+    WDesktop* desktop = WDesktop::Current();
+    if (!desktop || !desktop->Display())
         return {};
-    const WRect bounds = system->Display()->ScreenBounds();
+    const WRect bounds = desktop->Display()->ScreenBounds();
     return {bounds.w, bounds.h};
 }

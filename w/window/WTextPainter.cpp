@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "w/app/WSystem.h"
 #include "w/window/WCanvas.h"
+#include "w/window/WDesktop.h"
 #include "w/window/WDisplay.h"
 #include "w/window/WFontEngine.h"
 
@@ -23,10 +23,10 @@ std::size_t UnderlinedIndex(const WString& text) {
 }  // namespace
 
 WFontEngine* WTextPainter::Fonts() {
-    WSystem* system = WSystem::Current();
-    if (!system || !system->Display())
+    WDesktop* desktop = WDesktop::Current();
+    if (!desktop || !desktop->Display())
         return nullptr;
-    return &system->Display()->Fonts();
+    return &desktop->Display()->Fonts();
 }
 
 WSize WTextPainter::Measure(const WFontSpec& font, const WString& text, bool prefix) {

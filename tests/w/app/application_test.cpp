@@ -60,7 +60,7 @@ TEST(ApplicationTest, TheSystemIsCurrentOnlyWhileTheProgramRuns) {
     HeadlessSystem system;
     App app;
     app.Run(&system, nullptr, nullptr, 0);
-    EXPECT_EQ(WSystem::Current(), nullptr);
+    EXPECT_EQ(WMachine::Current(), nullptr);
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "w/app/WClock.h"
-#include "w/app/WSystem.h"
+#include "w/app/WMachine.h"
 #include "w/media/WAudio.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlEvents.h"
+#include "w/window/WDesktop.h"
 
 // The real machine: the wall clock, SDL's input, video and sound. Display() is null when
 // no desktop could be opened, and WhyNoDisplay() then says why.
-class WSdlSystem final : public WSystem {
+class WSdlSystem final : public WMachine, public WDesktop {
   public:
     WSdlSystem();
     ~WSdlSystem() override;
