@@ -3,14 +3,16 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "w/media/WBitmap.h"
 
-BareWindow::BareWindow(const WBitmap& figure) {
-    window_ = SDL_CreateWindow("bare", 0, 0, 1920, 1080, SDL_WINDOW_BORDERLESS);
+BareWindow::BareWindow(const WBitmap& figure, int width, int height) {
+    window_ = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_BORDERLESS);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint32_t*>(figure.GetPixels()), figure.GetWidth(), figure.GetHeight(), 32,
@@ -24,9 +26,21 @@ BareWindow::~BareWindow() {
     SDL_DestroyWindow(window_);
 }
 
+void BareWindow::Raise() {
+    SDL_RaiseWindow(window_);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
 void BareWindow::FullFrame() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0) | 0xFF000000u;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        std::fill(row, row + surface->w, black);
+    }
     SDL_Rect at = {x_, y_, figure_->w, figure_->h};
     SDL_BlitSurface(figure_, nullptr, surface, &at);
     SDL_UpdateWindowSurface(window_);

@@ -11,13 +11,18 @@ struct SDL_Surface;
 // against in the same run.
 class BareWindow {
   public:
-    // A borderless 1920 x 1080 window and the figure in the window surface's format.
-    explicit BareWindow(const WBitmap& figure);
+    // A borderless window at the screen's top left and the figure in the window
+    // surface's format.
+    explicit BareWindow(const WBitmap& figure, int width = 1920, int height = 1080);
     ~BareWindow();
     BareWindow(const BareWindow&) = delete;
     BareWindow& operator=(const BareWindow&) = delete;
 
-    // Black over the whole surface, the figure, the whole surface to the screen.
+    // In front of every other window, as a window being measured must be: the X server
+    // skips the copy to a window that another covers.
+    void Raise();
+    // Black over the whole surface, the figure, the whole surface to the screen. Black
+    // goes in as the layer's canvas fills, so that both sides fill alike.
     void FullFrame();
     // Waits for SDL's events until `due`, then moves the figure: black where it was, the
     // figure where it goes, those two rectangles to the screen.
