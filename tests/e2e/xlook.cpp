@@ -1,9 +1,13 @@
 // xlook: what a player sees on the screen, for the end-to-end tests.
 //   xlook glumm        the middle of the figure to shoot (its green hat) as "X Y";
 //                      exit 1 when it is not on the screen
+//   xlook hat          the box of Glumm's green hat as "LEFT TOP WIDTH HEIGHT"; exit 1
+//                      when it is not on the screen
+//   xlook box X Y      the box around a point that the light grey face colour ends,
+//                      along the point's row and column, as "LEFT TOP WIDTH HEIGHT"
 //   xlook cursor       the pointer shape: "WIDTHxHEIGHT HOTX,HOTY" and "scope" when it
-//                      is the rifle scope (white where its lines cross, clear at the
-//                      top-left corner), else "other"
+//                      is the rifle scope at 32 x 32 or a whole multiple of it (white
+//                      where its lines cross, clear at the top-left corner), else "other"
 //   xlook pixel X Y    the colour at a point of the screen as "R G B"
 //   xlook panel        a desktop panel along the bottom of the screen, 40 pixels high,
 //                      in magenta, with its strut; it stays until it is killed
@@ -73,6 +77,56 @@ int FindGlumm(Display* display) {
     return 0;
 }
 
+int FindHat(Display* display) {
+    Grabbed screen;
+    if (!Grab(display, screen))
+        return 2;
+    int left = screen.width, top = screen.height, right = -1, bottom = -1;
+    long count = 0;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            int r, g, b;
+            Rgb(screen, x, y, r, g, b);
+            if (!IsHatGreen(r, g, b))
+                continue;
+            ++count;
+            left = x < left ? x : left;
+            right = x > right ? x : right;
+            top = y < top ? y : top;
+            bottom = y > bottom ? y : bottom;
+        }
+    }
+    XDestroyImage(screen.image);
+    // The other figure has a few green pixels too; a hat has hundreds.
+    if (count < 200)
+        return 1;
+    std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+    return 0;
+}
+
+int FindBox(Display* display, int x, int y) {
+    Grabbed screen;
+    if (!Grab(display, screen))
+        return 2;
+    const auto face = [&screen](int px, int py) {
+        int r, g, b;
+        Rgb(screen, px, py, r, g, b);
+        return r == 192 && g == 192 && b == 192;
+    };
+    int left = x, right = x, top = y, bottom = y;
+    while (left > 0 && !face(left - 1, y))
+        --left;
+    while (right + 1 < screen.width && !face(right + 1, y))
+        ++right;
+    while (top > 0 && !face(x, top - 1))
+        --top;
+    while (bottom + 1 < screen.height && !face(x, bottom + 1))
+        ++bottom;
+    XDestroyImage(screen.image);
+    std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+    return 0;
+}
+
 int DescribeCursor(Display* display) {
     XFixesCursorImage* cursor = XFixesGetCursorImage(display);
     if (!cursor)
@@ -82,8 +136,9 @@ int DescribeCursor(Display* display) {
                               static_cast<std::size_t>(x)] &
                0xFFFFFFFFul;
     };
-    const bool scope = cursor->width == 32 && cursor->height == 32 && at(15, 15) == 0xFFFFFFFFul &&
-                       (at(0, 0) >> 24) == 0;
+    const int k = cursor->width / 32;
+    const bool scope = k >= 1 && cursor->width == 32 * k && cursor->height == 32 * k &&
+                       at(15 * k, 15 * k) == 0xFFFFFFFFul && (at(0, 0) >> 24) == 0;
     std::printf("%dx%d %d,%d %s\n", cursor->width, cursor->height, cursor->xhot, cursor->yhot,
                 scope ? "scope" : "other");
     XFree(cursor);
@@ -144,6 +199,10 @@ int main(int argc, char** argv) {
     int status = 2;
     if (std::strcmp(argv[1], "glumm") == 0)
         status = FindGlumm(display);
+    else if (std::strcmp(argv[1], "hat") == 0)
+        status = FindHat(display);
+    else if (std::strcmp(argv[1], "box") == 0 && argc == 4)
+        status = FindBox(display, std::atoi(argv[2]), std::atoi(argv[3]));
     else if (std::strcmp(argv[1], "cursor") == 0)
         status = DescribeCursor(display);
     else if (std::strcmp(argv[1], "pixel") == 0 && argc == 4)

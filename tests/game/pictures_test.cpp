@@ -34,6 +34,22 @@ TEST(PicturesTest, AFigureOverTheScore) {
     over.Play({.probability = 80});
 }
 
+// The same moment on a screen of twice the density: the field is 1024 x 768 of the
+// program's pixels on a 2048 x 1536 screen, everything at twice its size, the text
+// drawn at twice its size.
+TEST(PicturesTest, AFigureOverTheScoreAtScaleTwo) {
+    GameHarness over(GameHarness::UtcFor(5500, 2436), {1024, 768}, std::make_unique<TestSpiel>(),
+                     WScale{2});
+    over.AppearAt(5500);
+    over.At(5600, [&] {
+        EXPECT_EQ(over.spiel.pictb_1->GetRectangle(), (WRect{805, 3, 170, 200}));
+        EXPECT_EQ(over.spiel.Canvas().DeviceWidth(), 2048);
+        EXPECT_TRUE(CapturePng(over.spiel, "field-figure-over-score-192dpi.png"));
+    });
+    over.EscapeAt(5700);
+    over.Play({.probability = 80});
+}
+
 TEST(PicturesTest, TheBonusSeconds) {
     // Reading 3.237: the small figure to shoot, worth 15 points and three seconds.
     GameHarness bonus(GameHarness::UtcFor(5500, 3237));

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The game on a dense screen, 3840 x 2160 at 192 dpi with Xft.dpi 192 in the X
+# resources, as a desktop sets it: every window shows at twice its size (the splash
+# 700 x 800, the start window's client area 1078 x 764, its figure 136 x 160), the
+# pointer is the scope at twice its size, a click in the middle of a control hits it,
+# and on the field, which covers the screen, the medium figure to shoot is 238 x 280.
+# Usage: hidpi.sh EXE XCLOSE XLOOK
+. "$(dirname "$0")/lib.sh"
+exe=$1
+xclose=$2
+xlook=$3
+SCREEN_W=3840
+SCREEN_H=2160
+start_xvfb -dpi 192
+command -v xrdb >/dev/null || fail "xrdb is missing (scripts/setup installs x11-xserver-utils)"
+printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
+xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$' || fail "the X resources do not hold Xft.dpi 192"
+
+# click_at WINDOW X Y: a left click at the device pixel that the program's pixel X, Y
+# begins with, at scale 2.
+click_at() {
+    click_in "$1" $((2 * $2)) $((2 * $3))
+}
+
+start_game "$exe"
+splash=$(wait_splash) || fail "no splash"
+read -r _ _ w h < <(window_geometry "$splash")
+[ "${w}x$h" = 700x800 ] || fail "the splash is ${w}x$h, not 700x800"
+click_at "$splash" 175 200
+start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
+read -r sx sy w h < <(window_geometry "$start")
+[ "${w}x$h" = 1078x764 ] || fail "the start window's client area is ${w}x$h, not 1078x764"
+
+# The figure to shoot, a 68 x 80 picture at 10, 268 in the program's pixels.
+box() {
+    seen=$("$xlook" box $((sx + 2 * 44)) $((sy + 2 * 308)))
+    [ "$seen" = "$((sx + 20)) $((sy + 536)) 136 160" ]
+}
+eventually box || fail "the start window's figure is at $seen, not 136 x 160 at $((sx + 20)), $((sy + 536))"
+
+# The middle of "Highscore" (105, 301, 68 x 21) opens the high-score window.
+click_at "$start" 139 311
+wait_window "Kobalwig \| Die Highscores" >/dev/null || fail "a click on Highscore's middle missed it"
+"$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
+wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "the start window went"
+
+# A game of 24 hours with slow figures: it lasts until the medium figure has shown.
+click_at "$start" 29 239
+click_at "$start" 200 110
+xdotool key End
+click_at "$start" 139 278
+field=$(wait_other_window "$start") || fail "no playing field"
+read -r fx fy fw fh < <(window_geometry "$field")
+[ "$fx,$fy ${fw}x$fh" = "0,0 3840x2160" ] || fail "the field is at $fx,$fy ${fw}x$fh"
+xdotool mousemove 1000 800
+cursor=
+scope() { cursor=$("$xlook" cursor) && [ "$cursor" = "64x64 0,0 scope" ]; }
+eventually scope || fail "the pointer over the field is ${cursor:-not to be seen}, not the scope at 64 x 64"
+
+# Glumm's hat in each of his pictures (170 x 200, 119 x 140, 68 x 80) is 116 x 57,
+# 81 x 40 and 48 x 23 pixels at 22, 10; 16, 7; 9, 4: twice that on this screen.
+near() { [ $(($1 - $2)) -ge -2 ] && [ $(($1 - $2)) -le 2 ]; }
+medium=
+deadline=$((SECONDS + 100))
+while [ $SECONDS -lt $deadline ] && [ -z "$medium" ]; do
+    if hat=$("$xlook" hat); then
+        read -r hx hy hw hh <<<"$hat"
+        if near "$hw" 162 && near "$hh" 80; then
+            medium="$((hx - 32)) $((hy - 14))"
+        elif ! { near "$hw" 232 && near "$hh" 114; } && ! { near "$hw" 96 && near "$hh" 46; }; then
+            # Half a figure may be seen while it is being drawn: look again once.
+            sleep 0.1
+            hat2=$("$xlook" hat) || continue
+            [ "$hat2" != "$hat" ] || fail "Glumm's hat is ${hw}x$hh: a figure at a size of no picture"
+        fi
+    fi
+    sleep 0.05
+done
+[ -n "$medium" ] || fail "the medium figure to shoot never showed in 100 seconds"
+xdotool key Escape
+wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "no start window after the game"
+click_at "$start" 139 343
+wait_game
+[ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden"
+echo "at 192 dpi: splash 700x800, start window 1078x764, its figure 136x160, a click on Highscore hit it, scope 64x64, the medium figure 238x280 at $medium"
