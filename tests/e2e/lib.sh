@@ -37,6 +37,8 @@ start_xvfb() {
     [ -s "$E2E_TMP/displayfd" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd")"
     unset WAYLAND_DISPLAY
+    # The screen's density is the server's and its resources' alone, not the caller's.
+    unset GDK_SCALE XCURSOR_SIZE
     export SDL_AUDIODRIVER=dummy
 }
 
