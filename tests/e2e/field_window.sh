@@ -20,12 +20,20 @@ geometry() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# centred WIN SLACK_Y: the window's middle is the screen's, to a pixel across and
-# within SLACK_Y down (a window manager puts its title bar above the client).
+# frame_top WIN: the height the window manager's frame adds above the client (0 without).
+frame_top() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\), [0-9]*$/\1/p' |
+        grep . || echo 0
+}
+
+# centred WIN: the window's middle is the screen's, to a pixel across, and down by no more
+# than the title bar that a window manager puts above the client (its height depends on
+# the desktop's fonts).
 centred() {
     read -r x y w h < <(geometry "$1")
-    local dx=$(((2 * x + w) - 1024)) dy=$(((2 * y + h) - 768))
-    [ "${dx#-}" -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le "$2" ]
+    local dx=$(((2 * x + w) - 1024)) dy=$(((2 * y + h) - 768)) top
+    top=$(frame_top "$1")
+    [ "${dx#-}" -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le $((2 * top + 2)) ]
 }
 
 # shows COLOUR X Y...: every one of the points of the screen has that colour (SEEN:
@@ -54,7 +62,7 @@ wait_focus() {
 }
 
 run() {
-    local wm=$1 slack=$2
+    local wm=$1
     start_xvfb -wr
     if [ "$wm" = openbox ]; then start_openbox; fi
     "$panel_exe" &
@@ -71,11 +79,11 @@ run() {
     eventually shows $BLACK 5 760 || fail "$wm: the panel shows over the field ($seen)"
     local box
     box=$(wait_focus "\\|\\|\\| Glumm Over \\|\\|\\|") || fail "$wm: the message box lacks the keyboard"
-    centred "$box" "$slack" || fail "$wm: the message box lies at $(geometry "$box")"
+    centred "$box" || fail "$wm: the message box lies at $(geometry "$box")"
     xdotool key Return
     local entry
     entry=$(wait_focus "Kobalwig") || fail "$wm: the name entry lacks the keyboard"
-    centred "$entry" "$slack" || fail "$wm: the name entry lies at $(geometry "$entry")"
+    centred "$entry" || fail "$wm: the name entry lies at $(geometry "$entry")"
     xdotool type Glumm
     xdotool key Return
     eventually test -s "$E2E_TMP/name" || true
@@ -93,5 +101,5 @@ run() {
 }
 
 command -v openbox >/dev/null || fail "openbox is missing (scripts/setup installs it)"
-run none 2
-run openbox 40
+run none
+run openbox
