@@ -153,7 +153,8 @@ TEST(ProgramResourcesTest, EveryResourceIsThereInItsFormat) {
         {WResourceType::RCData, "S2", 0, Jpeg(false, 95, 140)},
         {WResourceType::RCData, "S3", 0, Jpeg(false, 54, 80)},
         {WResourceType::RCData, "ZUB", 0, Jpeg(false, 230, 75)},
-        {WResourceType::RCData, "SPLASH", 0, Jpeg(true, 350, 400)},
+        // Baseline: a progressive splash needs libjpeg's whole-picture buffer at the start.
+        {WResourceType::RCData, "SPLASH", 0, Jpeg(false, 350, 400)},
         {WResourceType::Wave, "AHH", 0, Wave(22050, 14080)},
         {WResourceType::Wave, "AUA", 0, Wave(22050, 14976)},
         {WResourceType::Wave, "BUH", 0, Wave(22050, 14592)},

@@ -146,4 +146,7 @@ def build(work):
     zub = flatten(render_down(work, common.read_src("zub.svg"), (230, 75), "ZUB"))
     write_jpeg(work, zub, "ZUB", False)
 
-    write_jpeg(work, splash(work), "SPLASH", True)
+    # Baseline: the splash is decoded at the start, and a progressive picture needs
+    # libjpeg's buffer for all of its coefficients (0.85 MB here) on top of the pixels.
+    # The same quantised coefficients, so the same pixels as the progressive one.
+    write_jpeg(work, splash(work), "SPLASH", False)
