@@ -9,3 +9,9 @@ bool eintrag::cb_1_Click(WObject*, WEventData*) {
     EndDialog(0);
     return false;
 }
+
+void eintrag::CloseForQuitRequest() {
+    if (textb_1)
+        enteredName = textb_1->GetText();
+    __eintrag_Base::CloseForQuitRequest();
+}

@@ -4,7 +4,9 @@
 #include "w/core/WString.h"
 
 // The dialog that asks for the player's name when a score enters the table. What was
-// typed is kept, exactly as typed, once "&Ok" is pressed; closing it keeps nothing.
+// typed is kept, exactly as typed, once "&Ok" is pressed; closing it keeps nothing. When
+// the program is ended meanwhile (a signal, the desktop logging out), what was typed is
+// kept as if confirmed: the player meant it, and no close box was pressed.
 class eintrag : public __eintrag_Base {
   public:
     eintrag() = default;
@@ -14,4 +16,5 @@ class eintrag : public __eintrag_Base {
 
   protected:
     bool cb_1_Click(WObject* source, WEventData* data) override;
+    void CloseForQuitRequest() override;
 };

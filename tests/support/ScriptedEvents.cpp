@@ -70,11 +70,12 @@ void ScriptedEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue
 
 void ScriptedEvents::Sleep(std::uint64_t ms) {
     const std::uint64_t end = clock_.NowMs() + ms;
-    while (!actions_.empty() && actions_.begin()->first <= end) {
+    while (!quitSignal_ && !actions_.empty() && actions_.begin()->first <= end) {
         clock_.AdvanceTo(actions_.begin()->first);
         RunDueActions();
     }
-    clock_.AdvanceTo(end);
+    if (!quitSignal_)
+        clock_.AdvanceTo(end);
 }
 
 void ScriptedEvents::Watchdog(const char* why) {

@@ -31,6 +31,9 @@ class ScriptedEvents final : public WEventSource {
     void Post(const WMessage& message) { pending_.push_back(message); }
     void PostInput(WHandle target, const WInput& input);
     void PostQuitRequest();
+    // A quit request as a signal makes it: pending at once, ahead of the queued input,
+    // and ending a blocking wait that runs.
+    void RaiseQuitSignal() { quitSignal_ = true; }
 
     // How many times the loop waited; a loop that polls would wait far more often.
     int WaitCount() const { return waits_; }
@@ -41,6 +44,7 @@ class ScriptedEvents final : public WEventSource {
     bool Poll(WMessageQueue& queue) override;
     void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) override;
     void Sleep(std::uint64_t ms) override;
+    bool QuitPending() const override { return quitSignal_; }
 
   private:
     bool RunDueActions();
@@ -53,4 +57,5 @@ class ScriptedEvents final : public WEventSource {
     std::uint64_t limitMs_ = 3ull * 24 * 3600 * 1000;
     int waits_ = 0;
     int watchdog_ = 0;
+    bool quitSignal_ = false;
 };

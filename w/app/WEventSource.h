@@ -14,6 +14,10 @@ class WEventSource {
     // Waits until input arrives or the clock reaches deadlineMs (no deadline: until input
     // arrives), then moves it into the queue. Returns at once if input is pending.
     virtual void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) = 0;
-    // Blocks the thread for ms on the clock; input arriving meanwhile stays pending.
+    // Blocks the thread for ms on the clock; input arriving meanwhile stays pending. Ends
+    // early once a quit is pending: the program is about to end, and nobody waits for it.
     virtual void Sleep(std::uint64_t ms) = 0;
+    // A quit request from outside that need not wait its turn in the queue: a signal
+    // means now, however much input is queued before it.
+    virtual bool QuitPending() const { return false; }
 };

@@ -72,6 +72,7 @@ int WMessageQueue::Run(WLoopHost* host) {
     for (;;) {
         if (host && host->IsLoopEnded())
             break;
+        quitRequested_ = quitRequested_ || source_.QuitPending();
         if (quitRequested_ && !closedForQuit) {
             closedForQuit = true;
             if (host) {

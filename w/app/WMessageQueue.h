@@ -41,6 +41,7 @@ class WLoopHost {
 //    running and every later nested loop closes its window as its close box would,
 //    innermost first, and then the main loop closes the modeless windows. Nothing is
 //    destroyed while a loop still runs inside it, and whatever closing saves is saved.
+//    A signal is seen before the next message, not after the input queued before it.
 class WMessageQueue {
   public:
     WMessageQueue(WClock& clock, WEventSource& source);

@@ -4,10 +4,10 @@
 
 #include "w/media/WAudio.h"
 
-std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Open(const WClock& clock) {
+std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Open(const WClock& clock, std::stop_token quit) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    std::unique_ptr<WSdlAudioDevice> device(new WSdlAudioDevice(clock));
+    std::unique_ptr<WSdlAudioDevice> device(new WSdlAudioDevice(clock, std::move(quit)));
     if ((SDL_GetNumAudioDevices(0) == 0 && !SDL_getenv("SDL_AUDIODRIVER")) ||
         !device->OpenFirst()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -114,9 +114,11 @@ bool WSdlAudioDevice::IsPlaying() const {
     return playing_ != nullptr;
 }
 
+// A quit cuts the sound short: the program ends within moments, whatever it plays.
 void WSdlAudioDevice::WaitUntilDone() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return playing_ == nullptr; });
+    done_.wait(lock, quit_, [this] { return playing_ == nullptr; });
+    playing_.reset();
 }
 
 void WSdlAudioDevice::Callback(void* self, Uint8* stream, int length) {

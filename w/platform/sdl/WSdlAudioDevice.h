@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include <SDL.h>
@@ -19,8 +20,9 @@
 // device opens and closes as WAudioPower says, never on the caller's thread.
 class WSdlAudioDevice final : public WAudioDevice, private WAudioOutput {
   public:
-    // Null when there is no output device. Opens it once, to learn its format.
-    static std::unique_ptr<WSdlAudioDevice> Open(const WClock& clock);
+    // Null when there is no output device. Opens it once, to learn its format. A
+    // synchronous sound is cut short once `quit` is requested.
+    static std::unique_ptr<WSdlAudioDevice> Open(const WClock& clock, std::stop_token quit = {});
     ~WSdlAudioDevice() override;
     WSdlAudioDevice(const WSdlAudioDevice&) = delete;
     WSdlAudioDevice& operator=(const WSdlAudioDevice&) = delete;
@@ -37,7 +39,8 @@ class WSdlAudioDevice final : public WAudioDevice, private WAudioOutput {
   private:
     static constexpr std::uint64_t kIdleCloseMs = 3000;
 
-    explicit WSdlAudioDevice(const WClock& clock) : clock_(clock) {}
+    WSdlAudioDevice(const WClock& clock, std::stop_token quit)
+        : clock_(clock), quit_(std::move(quit)) {}
     bool OpenFirst();
     // WAudioOutput, on the power's thread.
     bool Open() override;
@@ -47,6 +50,7 @@ class WSdlAudioDevice final : public WAudioDevice, private WAudioOutput {
     std::shared_ptr<const std::vector<Uint8>> Converted(const std::shared_ptr<const WSound>& sound);
 
     const WClock& clock_;
+    std::stop_token quit_;
     // Set by the first open; every later open asks for exactly this format.
     SDL_AudioSpec spec_ = {};
     SDL_AudioDeviceID device_ = 0;
@@ -54,7 +58,7 @@ class WSdlAudioDevice final : public WAudioDevice, private WAudioOutput {
              std::pair<std::weak_ptr<const WSound>, std::shared_ptr<const std::vector<Uint8>>>>
         cache_;
     mutable std::mutex mutex_;
-    std::condition_variable done_;
+    std::condition_variable_any done_;
     std::shared_ptr<const std::vector<Uint8>> playing_;
     std::size_t position_ = 0;
     // A sound's last bytes are heard one device buffer after the callback handed them on.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "w/app/WMessageQueue.h"
@@ -55,7 +57,11 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
 }
 
 void WSdlEvents::Sleep(std::uint64_t ms) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock(mutex);
     const std::uint64_t end = clock_.NowMs() + ms;
-    for (std::uint64_t now = clock_.NowMs(); now < end; now = clock_.NowMs())
-        std::this_thread::sleep_for(std::chrono::milliseconds(end - now));
+    for (std::uint64_t now = clock_.NowMs(); now < end && !quit_.stop_requested();
+         now = clock_.NowMs())
+        woken.wait_for(lock, quit_, std::chrono::milliseconds(end - now), [] { return false; });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 #include "w/app/WClock.h"
 #include "w/app/WEventSource.h"
 
@@ -7,16 +9,20 @@ class WSdlAudioDevice;
 class WSdlDisplay;
 
 // Input from SDL's event queue. Waiting blocks in SDL until an event or the deadline.
+// `quit` is requested by a signal, which need not queue behind the input.
 class WSdlEvents final : public WEventSource {
   public:
-    WSdlEvents(WClock& clock, WSdlDisplay* display, WSdlAudioDevice* audio = nullptr)
-        : clock_(clock), display_(display), audio_(audio) {}
+    WSdlEvents(WClock& clock, WSdlDisplay* display, WSdlAudioDevice* audio = nullptr,
+               std::stop_token quit = {})
+        : clock_(clock), display_(display), audio_(audio), quit_(std::move(quit)) {}
     bool Poll(WMessageQueue& queue) override;
     void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) override;
     void Sleep(std::uint64_t ms) override;
+    bool QuitPending() const override { return quit_.stop_requested(); }
 
   private:
     WClock& clock_;
     WSdlDisplay* display_;
     WSdlAudioDevice* audio_;
+    std::stop_token quit_;
 };

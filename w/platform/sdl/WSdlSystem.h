@@ -8,6 +8,7 @@
 #include "w/media/WAudio.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlEvents.h"
+#include "w/platform/sdl/WSdlQuitSignals.h"
 #include "w/window/WDesktop.h"
 
 // The real machine: the wall clock, SDL's input, video and sound. Display() is null when
@@ -24,6 +25,8 @@ class WSdlSystem final : public WMachine, public WDesktop {
     const std::string& WhyNoDisplay() const { return whyNoDisplay_; }
 
   private:
+    // First: a signal must find its handler while the display opens.
+    WSdlQuitSignals signals_;
     WRealClock clock_;
     std::string whyNoDisplay_;
     std::unique_ptr<WSdlDisplay> display_;

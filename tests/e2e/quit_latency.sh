@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# A signal ends the game at once, whatever waits: N right clicks queued on the field (each
+# a weapon sound that holds the game for 0.81 s) then SIGTERM; and a start that hangs in
+# opening a display that never answers, then SIGTERM or SIGINT. Each ends with exit code
+# 0 well within the bound below, where the queued sounds alone took 16 s (N = 20) and
+# 162 s (N = 200), and the hang lasted for ever. A game that ran saves its table.
+# Usage: quit_latency.sh EXE XMUTE
+. "$(dirname "$0")/lib.sh"
+exe=$1
+xmute=$2
+MUTE_PID=
+trap 'cleanup; [ -n "$MUTE_PID" ] && kill "$MUTE_PID" 2>/dev/null || true' EXIT
+
+# Generous for a loaded machine; the game ends within about 0.1 s.
+BOUND_S=3
+
+# ends_after_signal SIGNAL WHAT: sends it and waits for the game's end, bounded; sets
+# GAME_CODE and prints how long the end took.
+ends_after_signal() {
+    local started ended
+    started=$(date +%s%N)
+    kill -"$1" "$GAME_PID"
+    timeout "$BOUND_S" tail -s 0.01 --pid="$GAME_PID" -f /dev/null ||
+        fail "$2: the game did not end within $BOUND_S s of SIG$1"
+    ended=$(date +%s%N)
+    GAME_CODE=0
+    wait "$GAME_PID" || GAME_CODE=$?
+    GAME_PID=
+    echo "$2: ended $(((ended - started) / 1000000)) ms after SIG$1"
+}
+
+# The table with bytes after it, which a save drops.
+mark_table() {
+    mkdir -p "$E2E_TMP/game"
+    for p in 1 2 3 4 5 6 7 8 9; do printf '%s\0' "n$p" "$((100 - p)) punkte"; done >"$E2E_TMP/game/kobalwig.hsc"
+    printf 'trailing' >>"$E2E_TMP/game/kobalwig.hsc"
+}
+
+# A display that accepts the connection and never answers.
+"$xmute" "$E2E_TMP/mute" &
+MUTE_PID=$!
+eventually test -s "$E2E_TMP/mute" || fail "the mute display did not start"
+mute=$(cut -d' ' -f1 "$E2E_TMP/mute")
+for signal in TERM INT; do
+    mark_table
+    (
+        export DISPLAY="127.0.0.1:$mute"
+        unset WAYLAND_DISPLAY
+        cd "$E2E_TMP" && exec "$exe"
+    ) &
+    GAME_PID=$!
+    eventually grep -q connected "$E2E_TMP/mute" || fail "the game did not connect"
+    ends_after_signal "$signal" "hanging display"
+    [ "$GAME_CODE" = 0 ] || fail "hanging display: exit code $GAME_CODE after SIG$signal"
+    grep -q trailing "$E2E_TMP/game/kobalwig.hsc" || fail "hanging display: the table was touched"
+    printf '%s\n' "$mute" >"$E2E_TMP/mute"
+done
+
+start_xvfb
+# N clicks, and when the signal comes: during the one sound, or once the game has taken
+# the rest of the clicks into its queue, after its first sound.
+for case in "1 0.3" "20 1.5" "200 1.5"; do
+    read -r n wait <<<"$case"
+    mark_table
+    start_game "$exe"
+    dismiss_splash
+    start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
+    click_in "$start" 139 278
+    field=$(wait_other_window "$start") || fail "no field"
+    # On the black, away from the labels and the key help.
+    xdotool mousemove --window "$field" 40 700
+    xdotool click --repeat "$n" --delay 0 3
+    sleep "$wait"
+    ends_after_signal TERM "$n queued right clicks"
+    [ "$GAME_CODE" = 0 ] || fail "$n queued right clicks: exit code $GAME_CODE"
+    ! grep -q trailing "$E2E_TMP/game/kobalwig.hsc" || fail "$n queued right clicks: not saved"
+done
+echo "SIGTERM after 1, 20 and 200 queued weapon sounds, and on a display that never answers: ended at once, exit 0"
