@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/game/GameHarness.h"
 #include "tests/support/TextFit.h"
+#include "w/media/WCursorImage.h"
 #include "w/window/WLabel.h"
 #include "w/window/WMessageBox.h"
 #include "w/window/WPictureBox.h"
@@ -48,6 +53,33 @@ TEST(PicturesTest, AFigureOverTheScoreAtScaleTwo) {
     });
     over.EscapeAt(5700);
     over.Play({.probability = 80});
+}
+
+// The field's scope is the pointer over everything on it: the figure, the labels and
+// the black between them, however the mouse goes from one to the other.
+TEST(PicturesTest, TheScopeShowsOverTheFigureAndTheLabels) {
+    GameHarness over(GameHarness::UtcFor(5500, 2436));
+    over.AppearAt(5500);
+    std::vector<std::string> without;
+    const auto at = [&](std::uint64_t ms, const char* what, std::function<WRect()> where) {
+        over.At(ms, [&over, where] {
+            const WRect r = where();
+            over.MoveMouse(r.x + r.w / 2, r.y + r.h / 2);
+        });
+        over.At(ms + 10, [&over, &without, what] {
+            const WCursorImage* shown = over.system.ShownCursor();
+            if (!shown || shown->width != 32)
+                without.push_back(what);
+        });
+    };
+    at(5600, "the figure", [&] { return over.spiel.pictb_1->GetRectangle(); });
+    at(5620, "the score", [&] { return over.spiel.label_score->GetRectangle(); });
+    at(5640, "the black", [] { return WRect{300, 600, 1, 1}; });
+    at(5660, "the time", [&] { return over.spiel.label_zeit->GetRectangle(); });
+    at(5680, "the figure again", [&] { return over.spiel.pictb_1->GetRectangle(); });
+    over.EscapeAt(5700);
+    over.Play({.probability = 80});
+    EXPECT_EQ(without, std::vector<std::string>{});
 }
 
 TEST(PicturesTest, TheBonusSeconds) {

@@ -27,8 +27,10 @@ struct StartWindow : Form1 {
     using Form1::dlg_spiel;
     using Form1::dlg_splash;
     using Form1::groupb_1;
+    using Form1::label_1;
     using Form1::label_10;
     using Form1::label_12;
+    using Form1::label_13;
     using Form1::label_3;
     using Form1::label_7;
     using Form1::label_8;

@@ -230,6 +230,11 @@ void WForm::SetRectangle(const WRect& rect) {
 }
 
 void WForm::SetCursor(const WCursor& cursor) {
+    if (movingOverControl_) {
+        momentary_ = cursor;
+        momentaryPointer_ = true;
+        return;
+    }
     cursor_ = cursor;
     if (visible_ && enabled_)
         cursor.MakeCurrent();

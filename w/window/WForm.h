@@ -48,7 +48,10 @@ class WForm : public WWindow, public WMessageTarget {
     void SetEnabled(bool enabled) override;
     void SetText(const WString& text) override;
     void SetRectangle(const WRect& rect) override;
-    // The form's cursor shows at once, as a window's does under the mouse.
+    // The form's cursor shows at once, as a window's does under the mouse. It is the
+    // pointer of the bare client area and of the controls without one of their own.
+    // Given by a handler of the mouse moving over a control, it shows only until the
+    // mouse moves on: the form's own pointer stays as it was.
     void SetCursor(const WCursor& cursor) override;
 
     // Client pixels of `units`, rounded as Win32's MulDiv rounds.
@@ -119,7 +122,7 @@ class WForm : public WWindow, public WMessageTarget {
     void RouteMouse(const WInput& input);
     void DeliverMouse(WControl* control, WWindow* target, const WInput& input,
                       const WMouseEventData& data);
-    void UpdatePointer(WWindow* over);
+    void ShowPointer(const WCursor& own);
     void HandleKey(WKey key, unsigned modifiers);
     void PassActivationOn();
     bool HandleDialogKey(WKey key, unsigned modifiers);
@@ -146,6 +149,11 @@ class WForm : public WWindow, public WMessageTarget {
     std::unique_ptr<WToolTip> toolTip_;
     WForm* popup_ = nullptr;
     bool closeWaiting_ = false;  // a close request came while the window took no input
+    // While the mouse's move over a control is handled: a pointer given then is for
+    // that moment only.
+    bool movingOverControl_ = false;
+    bool momentaryPointer_ = false;
+    WCursor momentary_;
     // A full-screen window is where the player acts: its sounds must start at once.
     std::unique_ptr<WSoundReadyHold> soundHold_;
 };

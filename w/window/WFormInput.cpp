@@ -164,10 +164,15 @@ void WForm::DeliverMouse(WControl* control, WWindow* target, const WInput& input
     WMouseEventData event = data;
     if (input.kind == WInputKind::MouseMove) {
         WControl* over = ControlAt(input.x, input.y);
-        UpdatePointer(over ? static_cast<WWindow*>(over) : this);
+        // Read now: a handler may change the controls.
+        const WCursor own = over ? over->GetCursor() : WCursor();
+        movingOverControl_ = over != nullptr;
+        momentaryPointer_ = false;
         if (control)
             control->OnMouseMove(data);
         target->MouseMoveEvent.Fire(target, &event);
+        movingOverControl_ = false;
+        ShowPointer(own);
         return;
     }
     if (input.kind == WInputKind::ButtonDown) {
@@ -245,7 +250,12 @@ void WForm::PressMnemonic(WKey key) {
     }
 }
 
-void WForm::UpdatePointer(WWindow* over) {
-    const WCursor& own = over->GetCursor();
-    (own.IsEmpty() ? cursor_ : own).MakeCurrent();
+// A control's own pointer; else one a handler gave just now; else the form's.
+void WForm::ShowPointer(const WCursor& own) {
+    if (!own.IsEmpty())
+        own.MakeCurrent();
+    else
+        (momentaryPointer_ ? momentary_ : cursor_).MakeCurrent();
+    momentaryPointer_ = false;
+    momentary_ = WCursor();
 }
