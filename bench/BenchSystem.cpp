@@ -78,6 +78,8 @@ class TimedDisplay final : public WDisplay {
         return inner_->CreateCursor(image);
     }
     void ShowCursor(WNativeCursor* cursor) override { inner_->ShowCursor(cursor); }
+    void SetClipboardText(const std::string& utf8) override { inner_->SetClipboardText(utf8); }
+    std::string ClipboardText() override { return inner_->ClipboardText(); }
     WSdlDisplay* Sdl() { return inner_.get(); }
 
   private:

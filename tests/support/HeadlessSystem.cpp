@@ -94,6 +94,10 @@ class CountingDisplay final : public WDisplay {
         shown = headless ? &headless->Image() : nullptr;
         inner_->ShowCursor(headless ? headless->Inner() : nullptr);
     }
+    // The desktop's clipboard of the test, never the machine's.
+    void SetClipboardText(const std::string& utf8) override { clipboard = utf8; }
+    std::string ClipboardText() override { return clipboard; }
+    std::string clipboard;
     const WCursorImage* shown = nullptr;
     int created = 0;
     std::function<void()> onCreated;
@@ -133,6 +137,11 @@ void HeadlessSystem::SetScreen(const WRect& bounds, const WRect& workArea) {
 
 const WCursorImage* HeadlessSystem::ShownCursor() const {
     return counting_ ? counting_->shown : nullptr;
+}
+
+std::string& HeadlessSystem::Clipboard() {
+    static std::string none;
+    return counting_ ? counting_->clipboard : none;
 }
 
 int HeadlessSystem::WindowsCreated() const {

@@ -36,6 +36,8 @@ class HeadlessSystem final : public WMachine, public WDesktop {
     WVirtualClock& VirtualClock() { return clock_; }
     // The image of the pointer shown now; null for the arrow. Valid while its cursor lives.
     const WCursorImage* ShownCursor() const;
+    // The desktop's clipboard as the program sees it, UTF-8; the test may set it.
+    std::string& Clipboard();
     // How many top-level windows the program has made so far.
     int WindowsCreated() const;
     // Runs each time the program makes a top-level window, before the window's

@@ -22,6 +22,7 @@ enum class WKey : std::uint32_t {
     PageUp,
     PageDown,
     F4,
+    Insert,
     Other,
 };
 

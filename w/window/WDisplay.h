@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 #include "w/app/WMessage.h"
 #include "w/core/WString.h"
@@ -65,4 +66,8 @@ class WDisplay {
     virtual std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) = 0;
     // Null shows the standard arrow.
     virtual void ShowCursor(WNativeCursor* cursor) = 0;
+    // The desktop's clipboard, as UTF-8. Setting it makes the program its owner; reading
+    // asks the owner, and gives "" when there is none or it holds no text.
+    virtual void SetClipboardText(const std::string& utf8) = 0;
+    virtual std::string ClipboardText() = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "w/media/WStyles.h"
 #include "w/window/WCanvas.h"
+#include "w/window/WClipboard.h"
 #include "w/window/WFontEngine.h"
 #include "w/window/WForm.h"
 #include "w/window/WPainter.h"
@@ -121,7 +122,42 @@ void WTextBox::OnText(const WString& typed) {
     ReplaceSelection(accepted);
 }
 
+void WTextBox::Copy() const {
+    if (SelectionStart() != SelectionEnd())
+        WSetClipboardText(GetSelectedText());
+}
+
+void WTextBox::Paste() {
+    const WString pasted = WGetClipboardText();
+    const std::size_t lineBreak = pasted.View().find_first_of("\r\n");
+    OnText(lineBreak == std::string_view::npos ? pasted : pasted.Substring(0, lineBreak));
+}
+
+bool WTextBox::OnClipboardKey(WKey key, unsigned modifiers) {
+    const bool ctrl = (modifiers & WModCtrl) != 0;
+    const bool shift = (modifiers & WModShift) != 0;
+    const bool editable = (style_ & win32::ES_READONLY) == 0;
+    if (ctrl && key == WLetterKey('A')) {
+        SetCaret(0);
+        SetCaret(text_.GetLength(), true);
+    } else if ((ctrl && key == WLetterKey('C')) || (ctrl && !shift && key == WKey::Insert)) {
+        Copy();
+    } else if ((ctrl && key == WLetterKey('X')) || (shift && !ctrl && key == WKey::Delete)) {
+        if (editable && SelectionStart() != SelectionEnd()) {
+            Copy();
+            ReplaceSelection({});
+        }
+    } else if ((ctrl && key == WLetterKey('V')) || (shift && !ctrl && key == WKey::Insert)) {
+        Paste();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool WTextBox::OnKeyDown(WKey key, unsigned modifiers) {
+    if (OnClipboardKey(key, modifiers))
+        return true;
     const bool editable = (style_ & win32::ES_READONLY) == 0;
     const bool extend = (modifiers & WModShift) != 0;
     const bool selection = SelectionStart() != SelectionEnd();

@@ -9,7 +9,11 @@
 // and replaces what is selected; a limit refuses whatever would make the text longer
 // than it, typed or pasted alike. The text scrolls sideways to keep the caret in view.
 // Gaining the focus selects everything, as the dialog keys do on the classic desktop; a
-// click puts the caret where it lands, and Shift or a drag stretch the selection.
+// click puts the caret where it lands, and Shift or a drag stretch the selection. The
+// clipboard keys of the classic desktop work through the desktop's clipboard: Ctrl+C and
+// Ctrl+Insert copy, Ctrl+X and Shift+Delete cut, Ctrl+V and Shift+Insert paste, Ctrl+A
+// selects everything. A paste is typed: the limit and the characters typing refuses
+// hold for it, and it ends at its first line break.
 class WTextBox : public WControl {
   public:
     WTextBox() = default;
@@ -46,6 +50,9 @@ class WTextBox : public WControl {
     std::size_t CaretAt(int x) const;
     void PaintSelection(WCanvas& canvas, int x, int y, int height) const;
     bool Accepts(char c) const;
+    bool OnClipboardKey(WKey key, unsigned modifiers);
+    void Copy() const;
+    void Paste();
 
     int limit_ = 0;
     std::size_t caret_ = 0;

@@ -136,3 +136,14 @@ void WSdlDisplay::ShowCursor(WNativeCursor* cursor) {
         SDL_SetCursor(arrow_);
     }
 }
+
+void WSdlDisplay::SetClipboardText(const std::string& utf8) {
+    SDL_SetClipboardText(utf8.c_str());
+}
+
+std::string WSdlDisplay::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}

@@ -31,6 +31,8 @@ class WSdlDisplay final : public WDisplay {
     WFontEngine& Fonts() override { return fonts_; }
     std::unique_ptr<WNativeCursor> CreateCursor(const WCursorImage& image) override;
     void ShowCursor(WNativeCursor* cursor) override;
+    void SetClipboardText(const std::string& utf8) override;
+    std::string ClipboardText() override;
 
     // The handle whose messages an SDL window's events become; 0 for none.
     WHandle HandleOf(Uint32 windowId) const;

@@ -40,6 +40,8 @@ WKey TranslateKey(SDL_Keycode code) {
             return WKey::PageDown;
         case SDLK_F4:
             return WKey::F4;
+        case SDLK_INSERT:
+            return WKey::Insert;
         default:
             return WKey::Other;
     }
