@@ -7,10 +7,16 @@
 
 namespace {
 constexpr mode_t kDataFolderMode = 0700;
-}
+
+#ifdef KOBALWIG_INSTALLED_SCORES
+constexpr bool kInstalled = true;
+#else
+constexpr bool kInstalled = false;
+#endif
+}  // namespace
 
 WString HighScoreFilePath(HighScoreUse use) {
-    return HighScoreFilePath(use, {GetExecutablePath(), GetDataHome()});
+    return HighScoreFilePath(use, {GetExecutablePath(), GetDataHome(), kInstalled});
 }
 
 WString HighScoreFilePath(HighScoreUse use, const HighScorePlaces& places) {
@@ -21,7 +27,7 @@ WString HighScoreFilePath(HighScoreUse use, const HighScorePlaces& places) {
     WFilePath path(places.executable);
     path.SetFileName("kobalwig");
     path.SetExtension(".hsc");
-    if (IsWritableFolder(path.GetDrive() + path.GetDirectory())) {
+    if (!places.installed && IsWritableFolder(path.GetDrive() + path.GetDirectory())) {
         return path.GetFullPath();
     }
     if (places.dataHome.IsEmpty()) {

@@ -131,6 +131,32 @@ others=$(find "$home" -mindepth 1 -not -path "$home/.local" -not -path "$home/.l
          -not -path "$data" -not -path "$data/*")
 [ -z "$others" ] || fail "the game wrote $others"
 
+# Root, who may write into /usr/games, runs the installed game too: its table goes to
+# root's data folder, and nothing is written under /usr.
+roothome=$work/root-home
+mkdir -m 700 "$roothome"
+marker=$work/before-root
+touch "$marker"
+(cd "$roothome" && exec env -i HOME="$roothome" USER=root DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games $command) &
+game_pid=$!
+first=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
+    fail "root: no window of the game"
+if [ "$(xdotool getwindowname "$first")" != "$start" ]; then
+    xdotool mousemove --window "$first" 20 20 click 1
+fi
+timeout 20 xdotool search --sync --onlyvisible --name "^$start\$" >/dev/null ||
+    fail "root: no start window"
+"$xclose" "$start" || fail "root: could not ask the start window to close"
+timeout 20 tail --pid="$game_pid" -f /dev/null || fail "root: the game did not end"
+code=0
+wait "$game_pid" || code=$?
+game_pid=
+[ "$code" = 0 ] || fail "root: exit code $code"
+[ -f "$roothome/.local/share/kobalwig/kobalwig.hsc" ] || fail "root: no table in root's data folder"
+written=$(find /usr -xdev -newer "$marker" \( -iname '*kobalwig*' -o -path '/usr/games/*' \) 2>/dev/null)
+[ -z "$written" ] || fail "root's game wrote under /usr: $written"
+
 remove_package || fail "apt could not remove kobalwig"
 while read -r path; do
     [ -d "$path" ] || [ ! -e "$path" ] || fail "$path is still there"
@@ -138,4 +164,4 @@ done <<<"$package_files"
 left=$(comm -13 <(echo "$files_before") <(game_files))
 [ -z "$left" ] || fail "left behind: $left"
 [ -f "$data/kobalwig.hsc" ] || fail "removing the package took the player's scores"
-echo "installed, started by $player, closed with exit code 0, scores in $data, removed cleanly"
+echo "installed, started by $player and by root, closed with exit code 0, scores in $data and root's data folder, nothing under /usr, removed cleanly"

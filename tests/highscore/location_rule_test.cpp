@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "highscore/HighScoreLocation.h"
 #include "tests/highscore/ChildProcess.h"
 #include "tests/highscore/HighScoreTestTable.h"
+#include "tests/w/core/WStringPrinter.h"
 #include "tests/w/system/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -159,5 +161,20 @@ TEST(HighScoreLocationRule, TheTableIsKeptWhereTheRuleSaysAndNowhereElse) {
             EXPECT_EQ(ModeOf(sandbox.dir.Path() / folder), 0700u) << folder;
         }
     }
+}
+// The packaged game keeps the table in the data folder even where it may write beside
+// itself, as root may in /usr/games; every other build keeps it beside itself there.
+TEST(HighScoreLocationRule, AnInstalledGameNeverKeepsItBesideItself) {
+    TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const WString executable(dir.Path("kobalwig"));
+    const WString dataHome(dir.Path("daten"));
+    for (const HighScoreUse use : {HighScoreUse::Load, HighScoreUse::Save}) {
+        EXPECT_EQ(HighScoreFilePath(use, {executable, dataHome, false}),
+                  WString(dir.Path("kobalwig.hsc")));
+        EXPECT_EQ(HighScoreFilePath(use, {executable, dataHome, true}),
+                  WString(dir.Path("daten/kobalwig/kobalwig.hsc")));
+    }
+    EXPECT_EQ(ModeOf(dir.Path() / "daten/kobalwig"), 0700u);
 }
 }  // namespace
