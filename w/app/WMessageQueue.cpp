@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "w/app/WTimer.h"
-
 namespace {
 thread_local WMessageQueue* currentQueue = nullptr;
 }
@@ -14,8 +12,8 @@ WMessageQueue::WMessageQueue(WClock& clock, WEventSource& source)
 }
 
 WMessageQueue::~WMessageQueue() {
-    for (const TimerEntry& entry : timers_)
-        entry.timer->queue_ = nullptr;
+    for (const TimerEntry& entry : std::vector<TimerEntry>(std::move(timers_)))
+        entry.target->OnTimerDropped(entry.id);
     currentQueue = previous_;
 }
 
@@ -142,15 +140,14 @@ void WMessageQueue::CloseModelessForQuit() {
     PostQuit(0);
 }
 
-void WMessageQueue::StartTimer(WTimer* timer, std::uint32_t intervalMs) {
-    StopTimer(timer);
-    timers_.push_back({timer, intervalMs, clock_.NowMs() + intervalMs});
-    timer->queue_ = this;
+WTimerId WMessageQueue::RegisterTimer(WTimerTarget& target, std::uint32_t intervalMs) {
+    const WTimerId id = nextTimer_++;
+    timers_.push_back({id, &target, intervalMs, clock_.NowMs() + intervalMs});
+    return id;
 }
 
-void WMessageQueue::StopTimer(WTimer* timer) {
-    std::erase_if(timers_, [timer](const TimerEntry& entry) { return entry.timer == timer; });
-    timer->queue_ = nullptr;
+bool WMessageQueue::UnregisterTimer(WTimerId id) {
+    return std::erase_if(timers_, [id](const TimerEntry& entry) { return entry.id == id; }) > 0;
 }
 
 std::optional<std::uint64_t> WMessageQueue::NextTimerDue() const {
@@ -171,8 +168,8 @@ bool WMessageQueue::FireDueTimer() {
     if (due == timers_.end())
         return false;
     due->due = now + due->interval;
-    WTimer* timer = due->timer;
-    timer->Fire();
+    // The handler may register and unregister timers: nothing of the entry is read after.
+    due->target->OnTimer(due->id);
     return true;
 }
 

@@ -9,8 +9,7 @@
 #include "w/app/WClock.h"
 #include "w/app/WEventSource.h"
 #include "w/app/WMessage.h"
-
-class WTimer;
+#include "w/app/WTimerTarget.h"
 
 // What a nested loop runs for: a modal window, or the main loop of the program.
 class WLoopHost {
@@ -69,15 +68,19 @@ class WMessageQueue {
     int Run(WLoopHost* host);
     int Depth() const { return depth_; }
 
-    void StartTimer(WTimer* timer, std::uint32_t intervalMs);
-    void StopTimer(WTimer* timer);
+    // A timer that calls target.OnTimer every intervalMs from now, until its id is
+    // unregistered or the queue goes away.
+    WTimerId RegisterTimer(WTimerTarget& target, std::uint32_t intervalMs);
+    // False when no timer of that id runs.
+    bool UnregisterTimer(WTimerId id);
     std::optional<std::uint64_t> NextTimerDue() const;
 
     WClock& Clock() const { return clock_; }
 
   private:
     struct TimerEntry {
-        WTimer* timer;
+        WTimerId id;
+        WTimerTarget* target;
         std::uint32_t interval;
         std::uint64_t due;
     };
@@ -97,6 +100,7 @@ class WMessageQueue {
     std::vector<WHandle> paintRequests_;
     std::unordered_map<WHandle, WMessageTarget*> targets_;
     WHandle nextHandle_ = 1;
+    WTimerId nextTimer_ = 1;
     int depth_ = 0;
     bool quitRequested_ = false;
     bool modelessClosedForQuit_ = false;

@@ -10,16 +10,29 @@ bool WTimer::Start(std::uint32_t intervalMs) {
     WMessageQueue* queue = queue_ ? queue_ : WMessageQueue::Current();
     if (!queue)
         return false;
-    queue->StartTimer(this, intervalMs);
+    Stop();
+    id_ = queue->RegisterTimer(*this, intervalMs);
+    queue_ = queue;
     return true;
 }
 
 void WTimer::Stop() {
     if (queue_)
-        queue_->StopTimer(this);
+        queue_->UnregisterTimer(id_);
+    queue_ = nullptr;
+    id_ = 0;
 }
 
-void WTimer::Fire() {
+void WTimer::OnTimer(WTimerId id) {
+    if (id != id_)
+        return;
     WEventData data;
     TimerEvent.Fire(this, &data);
+}
+
+void WTimer::OnTimerDropped(WTimerId id) {
+    if (id != id_)
+        return;
+    queue_ = nullptr;
+    id_ = 0;
 }

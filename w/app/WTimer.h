@@ -2,14 +2,15 @@
 
 #include <cstdint>
 
+#include "w/app/WTimerTarget.h"
 #include "w/core/WEvent.h"
 
 class WMessageQueue;
 
 // A periodic timer of the program's thread. Its ticks arrive as TimerEvent through
 // whichever loop is running. Starting a running timer replaces its interval; deleting
-// a timer stops it.
-class WTimer : public WObject {
+// a timer stops it. The queue knows it only by the id it handed out.
+class WTimer : public WObject, private WTimerTarget {
   public:
     WTimer() = default;
     ~WTimer() override;
@@ -22,7 +23,9 @@ class WTimer : public WObject {
     WEvent<WEventData> TimerEvent;
 
   private:
-    friend class WMessageQueue;
-    void Fire();
+    void OnTimer(WTimerId id) override;
+    void OnTimerDropped(WTimerId id) override;
+
     WMessageQueue* queue_ = nullptr;
+    WTimerId id_ = 0;
 };

@@ -134,6 +134,29 @@ TEST(TimerTest, DoesNotStartWithoutARunningProgram) {
     EXPECT_FALSE(timer.IsRunning());
 }
 
+// The queue knows a timer only by its id: when the queue goes away first, the timer
+// has stopped, and it starts again in the next program's queue.
+TEST(TimerTest, ATimerThatOutlivesItsQueueHasStoppedAndStartsInTheNext) {
+    WVirtualClock clock;
+    ScriptedEvents script{clock};
+    std::vector<std::string> log;
+    TimerLog tick{&log, "tick"};
+    WTimer timer;
+    timer.TimerEvent.Attach(&tick, &TimerLog::Tick);
+    {
+        WMessageQueue gone{clock, script};
+        ASSERT_TRUE(timer.Start(10));
+        EXPECT_TRUE(timer.IsRunning());
+    }
+    EXPECT_FALSE(timer.IsRunning());
+    WMessageQueue next{clock, script};
+    ASSERT_TRUE(timer.Start(10));
+    script.At(15, [&] { next.PostQuit(0); });
+    next.Run(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick"}));
+    timer.TimerEvent.Detach(&tick, &TimerLog::Tick);
+}
+
 TEST_F(LoopTest, APostedCloseIsHandledAfterThePostingHandlerHasReturned) {
     Target window = MakeTarget("window");
     const WHandle handle = queue.Register(&window);
