@@ -80,7 +80,7 @@ class ServerCpu {
 struct Side {
     const char* name;
     std::function<void()> raise;
-    Stats ms;
+    Stats ms{};
     double serverMs = 0;
     int count = 0;
 };
