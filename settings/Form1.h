@@ -38,6 +38,7 @@ class Form1 : public __Form1_Base {
     bool pictb_4_LeftButtonUp(WObject* source, WMouseEventData* data) override;
     // Opens `address` with the desktop's program for web pages; says nothing either way.
     void OpenWebPage(const WString& address);
+    static WString HtmlOpenCommand();
 
   private:
     // The three probability boxes are one choice: `chosen` is checked, the others not.

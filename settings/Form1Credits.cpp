@@ -1,5 +1,6 @@
 #include "settings/Form1.h"
 #include "settings/OpenCommand.h"
+#include "w/system/WDesktopEntries.h"
 #include "w/system/WProcess.h"
 #include "w/system/WRegistryKey.h"
 #include "w/window/WLabel.h"
@@ -48,18 +49,30 @@ bool Form1::pictb_4_LeftButtonUp(WObject*, WMouseEventData*) {
     return false;
 }
 
-void Form1::OpenWebPage(const WString& address) {
+// The command the desktop has registered for HTML files, or "" when it has none.
+WString Form1::HtmlOpenCommand() {
     WRegistryKey key;
     if (!key.Open(WRegistryRoot::ClassesRoot, ".html"))
-        return;
+        return {};
     WString fileType;
     key.GetValue(fileType);
     key.Close();
     if (!key.Open(WRegistryRoot::ClassesRoot, fileType + "\\shell\\open\\command"))
-        return;
+        return {};
     WString command;
     key.GetValue(command);
-    // The address is one argument of its own, whatever it holds: no shell reads it.
-    WStartProcess({ProgramOfOpenCommand(command), address});
     key.Close();
+    return command;
+}
+
+void Form1::OpenWebPage(const WString& address) {
+    // A classic command names its program's ".exe"; every Linux Exec line names none,
+    // and the desktop opens the address its own way, https handler first, also where
+    // nothing is registered for HTML files. The address is one argument of its own,
+    // whatever it holds: no shell reads it.
+    const WString program = ProgramOfOpenCommand(HtmlOpenCommand());
+    if (!program.IsEmpty())
+        WStartProcess({program, address});
+    else
+        WOpenWebAddress(address.ToUtf8());
 }

@@ -2,8 +2,8 @@
 
 #include "w/core/WString.h"
 
-// The program that a registered open command names: a leading quote goes; a command
-// that does not end in ".exe" exactly is cut after its first ".exe" in any case; one
-// without ".exe" at all (every Linux Exec line) gives its first word, so that options
-// and field codes such as %u are dropped.
+// The program that a registered open command names, by the classic desktop's rule: a
+// leading quote goes; a command that does not end in ".exe" exactly is cut after its
+// first ".exe" in any case. A command that names no ".exe" at all (every Linux Exec
+// line) gives the empty text: its address goes to the desktop's own opening instead.
 WString ProgramOfOpenCommand(const WString& commandLine);

@@ -19,7 +19,7 @@ void Write(const fs::path& path, const std::string& text) {
 }
 }  // namespace
 
-BrowserHome::BrowserHome(bool withBrowser) {
+void BrowserHome::MakeRoot() {
     std::string pattern = (fs::temp_directory_path() / "kobalwig-xdg-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
     const fs::path root(root_);
@@ -30,23 +30,59 @@ BrowserHome::BrowserHome(bool withBrowser) {
     setenv("XDG_DATA_DIRS", (root / "share").c_str(), 1);
     setenv("XDG_CONFIG_DIRS", (root / "etc").c_str(), 1);
     unsetenv("XDG_CURRENT_DESKTOP");
-    if (!withBrowser)
-        return;
+    unsetenv("VAR");
+}
+
+void BrowserHome::Register(const std::vector<StubEntry>& entries,
+                           const std::vector<std::pair<std::string, std::string>>& defaults) {
+    const fs::path root(root_);
     const fs::path pipe = root / "starts";
     mkfifo(pipe.c_str(), 0600);
     pipe_ = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     // A writer of our own keeps the pipe from reading as ended between two stubs.
     keepOpen_ = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    // A blank in the program's path: the entry quotes it, as the desktop's rules say.
-    const fs::path stub = root / "stub browser";
-    Write(stub, "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$*\" > '" + pipe.string() + "'\n");
-    fs::permissions(stub, fs::perms::owner_all);
-    Write(root / "data" / "applications" / "kobalwig-stub.desktop",
-          "[Desktop Entry]\nType=Application\nName=Stub\n"
-          "Exec=\"" +
-              stub.string() + "\" --new-window %u\nMimeType=text/html;\n");
-    Write(root / "config" / "mimeapps.list",
-          "[Default Applications]\ntext/html=kobalwig-stub.desktop\n");
+    const fs::path bin = root / "bin";
+    const fs::path spaced = root / "stub browsers";
+    for (const fs::path& folder : {bin, spaced}) {
+        for (const char* name : {"a", "b", "flatpak"}) {
+            const fs::path stub = folder / name;
+            Write(stub, std::string("#!/bin/sh\n{ printf '%s VAR=%s' ") + name +
+                            " \"${VAR:-}\"; for a in \"$@\"; do printf ' [%s]' \"$a\"; done; "
+                            "echo; } > '" +
+                            pipe.string() + "'\n");
+            fs::permissions(stub, fs::perms::owner_all);
+        }
+    }
+    const auto expand = [&](std::string exec) {
+        for (const auto& [key, folder] : {std::pair{std::string("{bin}"), bin.string()},
+                                          std::pair{std::string("{spaced}"), spaced.string()}}) {
+            for (std::size_t at = exec.find(key); at != std::string::npos; at = exec.find(key))
+                exec.replace(at, key.size(), folder);
+        }
+        return exec;
+    };
+    for (const StubEntry& entry : entries) {
+        Write(root / "data" / "applications" / entry.id,
+              "[Desktop Entry]\nType=Application\nName=" + entry.id +
+                  "\nExec=" + expand(entry.exec) + "\nMimeType=" + entry.mimeTypes + "\n");
+    }
+    std::string list = "[Default Applications]\n";
+    for (const auto& [type, id] : defaults)
+        list += type + "=" + id + "\n";
+    Write(root / "config" / "mimeapps.list", list);
+}
+
+BrowserHome::BrowserHome(const std::vector<StubEntry>& entries,
+                         const std::vector<std::pair<std::string, std::string>>& defaults) {
+    MakeRoot();
+    Register(entries, defaults);
+}
+
+BrowserHome::BrowserHome(bool withBrowser) {
+    MakeRoot();
+    if (withBrowser)
+        Register({{"kobalwig-stub.desktop", "\"{spaced}/a\" --new-window %u", "text/html;"}},
+                 {{"text/html", "kobalwig-stub.desktop"}});
 }
 
 BrowserHome::~BrowserHome() {

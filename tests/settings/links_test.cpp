@@ -10,9 +10,10 @@
 
 namespace {
 
-// One start of the browser: one argument, the address as it is.
-const std::string kMaker = "1 " KOBALWIG_MAKER_SITE;
-const std::string kStudio = "1 " KOBALWIG_STUDIO_SITE;
+// One start of the browser as its desktop entry says: its option, then the address as
+// it is, as one argument.
+const std::string kMaker = "a VAR= [--new-window] [" KOBALWIG_MAKER_SITE "]";
+const std::string kStudio = "a VAR= [--new-window] [" KOBALWIG_STUDIO_SITE "]";
 
 // Each link opens its own site in the desktop's browser, on the left button's release
 // only. Nothing the program starts is left behind as its child.

@@ -24,11 +24,13 @@ TEST(OpenCommandTest, TheProgramOfARegisteredCommand) {
         {R"(C:\Browser\Browser.EXE)", R"(C:\Browser\Browser.EXE)"},
         {R"(C:\old.exe.d\browser.exe)", R"(C:\old.exe.d\browser.exe)"},
         {R"(C:\old.exe.d\browser.EXE)", R"(C:\old.exe)"},
-        // Exec lines: the first word, options and field codes dropped.
-        {"firefox-esr %u", "firefox-esr"},
-        {"/usr/bin/chromium\t--new-window %U", "/usr/bin/chromium"},
-        {R"("/opt/my browser/run" --new %U)", "/opt/my browser/run"},
-        {"/usr/bin/x-www-browser", "/usr/bin/x-www-browser"},
+        // Exec lines name no ".exe": no program of their own, the desktop opens the
+        // address (the links' tests show how).
+        {"firefox-esr %u", ""},
+        {"/usr/bin/chromium\t--new-window %U", ""},
+        {R"("/opt/my browser/run" --new %U)", ""},
+        {"/usr/bin/x-www-browser", ""},
+        {"env MOZ_ENABLE_WAYLAND=1 firefox %u", ""},
         {"", ""},
         {"\"", ""},
     };

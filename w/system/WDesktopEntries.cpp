@@ -48,3 +48,21 @@ bool WEntryCommandLine(std::string_view entry, std::string& commandLine) {
     commandLine = exec.get();
     return true;
 }
+
+bool WOpenWebAddress(std::string_view address) {
+    if (!WGioLoaded())
+        return false;
+    std::string uri(address);
+    GList uris = {uri.data(), nullptr, nullptr};
+    for (const char* type : {"x-scheme-handler/https", "x-scheme-handler/http", "text/html"}) {
+        const GObjectPtr<GAppInfo> app(W_GIO(g_app_info_get_default_for_type)(type, FALSE));
+        if (!app)
+            continue;
+        GError* error = nullptr;
+        const gboolean launched = W_GIO(g_app_info_launch_uris)(app.get(), &uris, nullptr, &error);
+        g_clear_error(&error);
+        if (launched)
+            return true;
+    }
+    return false;
+}

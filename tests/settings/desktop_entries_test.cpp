@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/Form1.h"
+#include "tests/settings/BrowserHome.h"
+
+namespace {
+
+// The start window's link opening, without its window: it needs none.
+struct Links : Form1 {
+    using Form1::OpenWebPage;
+};
+
+struct Case {
+    const char* what;
+    std::vector<StubEntry> entries;
+    std::vector<std::pair<std::string, std::string>> defaults;
+    std::string started;  // the stub's line: name, VAR, arguments
+};
+
+const char* const kSite = "www.wirreweste.example";
+
+// How the desktop starts the program it has for web addresses, entry by entry. Each
+// case is a desktop of its own in a process of its own: a process takes its desktop's
+// answers once.
+TEST(DesktopEntriesTest, TheDefaultBrowserStartsAsTheDesktopStartsIt) {
+    const std::string site = std::string(" [") + kSite + "]";
+    const std::vector<Case> cases = {
+        {"a plain path with %u, the https handler",
+         {{"plain.desktop", "{bin}/a %u", "x-scheme-handler/https;"}},
+         {{"x-scheme-handler/https", "plain.desktop"}},
+         "a VAR=" + site},
+        {"a quoted path with a blank, an option and %U",
+         {{"quoted.desktop", "\"{spaced}/b\" --new-window %U", "text/html;"}},
+         {{"text/html", "quoted.desktop"}},
+         "b VAR= [--new-window]" + site},
+        {"env with a variable before the program",
+         {{"env.desktop", "env VAR=1 {bin}/a %u", "text/html;"}},
+         {{"text/html", "env.desktop"}},
+         "a VAR=1" + site},
+        {"a Flatpak export, which forwards the address itself",
+         {{"org.example.Browser.desktop",
+           "{bin}/flatpak run --branch=stable --arch=x86_64 --command=browser "
+           "--file-forwarding org.example.Browser @@u %u @@",
+           "text/html;x-scheme-handler/https;"}},
+         {{"text/html", "org.example.Browser.desktop"}},
+         "flatpak VAR= [run] [--branch=stable] [--arch=x86_64] [--command=browser] "
+         "[--file-forwarding] [org.example.Browser] [@@u]" +
+             site + " [@@]"},
+        {"the https handler wins over the one for web pages",
+         {{"editor.desktop", "{bin}/a %f", "text/html;"},
+          {"browser.desktop", "{bin}/b %u", "x-scheme-handler/https;"}},
+         {{"text/html", "editor.desktop"}, {"x-scheme-handler/https", "browser.desktop"}},
+         "b VAR=" + site},
+        {"then the http handler",
+         {{"editor.desktop", "{bin}/a %f", "text/html;"},
+          {"browser.desktop", "{bin}/b %u", "x-scheme-handler/http;"}},
+         {{"text/html", "editor.desktop"}, {"x-scheme-handler/http", "browser.desktop"}},
+         "b VAR=" + site},
+    };
+    for (const Case& c : cases) {
+        BrowserHome home(c.entries, c.defaults);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                Links links;
+                links.OpenWebPage(kSite);
+            }
+            // The browser is on its own: nothing the program started is left its child.
+            _exit(ChildProcesses() == 0 ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << c.what << ": a child left behind";
+        EXPECT_EQ(home.NextLine(10'000), c.started) << c.what;
+        EXPECT_EQ(home.NextLine(200), "") << c.what << ": started twice";
+    }
+}
+
+}  // namespace
