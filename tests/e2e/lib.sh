@@ -27,7 +27,7 @@ start_xvfb() {
     exec 3<> "$E2E_TMP/displayfd"
     # -noreset: the server stays up for the next start of the game when the last one
     # has gone, instead of starting over meanwhile.
-    Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp -noreset "$@" \
+    Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x${SCREEN_DEPTH:-24} -nolisten tcp -noreset "$@" \
         >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do

@@ -1,9 +1,13 @@
 #include "w/platform/sdl/WSdlDisplay.h"
 
+#include <cerrno>
+#include <cstdio>
+
 #include "w/media/WCursorImage.h"
 #include "w/platform/sdl/WSdlCursor.h"
 #include "w/platform/sdl/WSdlWindow.h"
 #include "w/platform/sdl/WSdlX11Errors.h"
+#include "w/platform/sdl/WSdlX11Image.h"
 #include "w/platform/sdl/WSdlX11Resources.h"
 
 #include <cstdlib>
@@ -100,6 +104,20 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle, W
     const WRect device = scale_.ToDevice(bounds);
     SDL_Window* window =
         SDL_CreateWindow(title.ToUtf8().c_str(), device.x, device.y, device.w, device.h, flags);
+    if (window && !WSdlX11Image::HasTrueColours(window)) {
+        // A screen of colour-mapped colours (8 bits): its true-colour visual, if it has one,
+        // for this window and every later one. Without, nothing could be seen: say so.
+        const bool chosen = WSdlX11Image::ChooseTrueColours(window);
+        SDL_DestroyWindow(window);
+        window = chosen ? SDL_CreateWindow(title.ToUtf8().c_str(), device.x, device.y, device.w,
+                                           device.h, flags)
+                        : nullptr;
+        if (!chosen)
+            std::fprintf(stderr,
+                         "%s: the display has only colour-mapped colours, which the game "
+                         "cannot draw\n",
+                         program_invocation_short_name);
+    }
     if (!window)
         return nullptr;
     handles_[SDL_GetWindowID(window)] = handle;

@@ -75,14 +75,23 @@ WPixelSpan WSdlWindow::Framebuffer() {
 }
 
 void WSdlWindow::Present(const WCanvas& canvas, std::span<const WRect> dirty) {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target || canvas.Width() <= 0 || canvas.Height() <= 0 || dirty.empty())
+    if (canvas.Width() <= 0 || canvas.Height() <= 0 || dirty.empty())
         return;
     std::vector<SDL_Rect> rects;
     rects.reserve(dirty.size());
     for (const WRect& logical : dirty) {
         const WRect r = canvas.Scale().ToDevice(logical);
         rects.push_back({r.x, r.y, r.w, r.h});
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) {
+        // A screen format SDL's framebuffer does not know (10 bits a channel, say):
+        // converted by the screen's own channel masks.
+        if (!x11Image_)
+            x11Image_ = WSdlX11Image::For(window_);
+        if (x11Image_)
+            x11Image_->Put(canvas.Pixels(), canvas.Stride(), rects);
+        return;
     }
     // Pixels of the canvas's own: copy and convert what changed into the framebuffer.
     if (canvas.Pixels() != target->pixels) {

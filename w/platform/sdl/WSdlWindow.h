@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "w/platform/sdl/WSdlX11Image.h"
 #include "w/window/WDisplay.h"
 
 class WSdlDisplay;
@@ -25,4 +28,6 @@ class WSdlWindow final : public WNativeWindow {
   private:
     WSdlDisplay& display_;
     SDL_Window* window_;
+    // Where SDL has no framebuffer for the screen's format.
+    std::unique_ptr<WSdlX11Image> x11Image_;
 };
