@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/PictureResource.h"
@@ -78,6 +79,8 @@ class ServerCpu {
 
 // One window measured: how it is put in front, one measured job, and what it cost.
 struct Side {
+    Side(const char* sideName, std::function<void()> bringToFront)
+        : name(sideName), raise(std::move(bringToFront)) {}
     const char* name;
     std::function<void()> raise;
     Stats ms{};
