@@ -30,9 +30,14 @@ void WSdlWindow::SetBounds(const WRect& logical) {
 void WSdlWindow::SetVisible(bool visible) {
     if (visible) {
         SDL_ShowWindow(window_);
-    } else {
-        SDL_HideWindow(window_);
+        return;
     }
+    SDL_HideWindow(window_);
+    // A hidden window's framebuffer is not needed (the layer paints a window when it
+    // shows it, at the bounds it gives it then), but SDL 2.26 frees one only for
+    // another: the start window's would hold 0.8 MB through every game.
+    SDL_SetWindowSize(window_, 1, 1);
+    SDL_GetWindowSurface(window_);
 }
 
 void WSdlWindow::Raise() {
