@@ -62,7 +62,7 @@ class TimedDisplay final : public WDisplay {
   public:
     TimedDisplay(std::unique_ptr<WSdlDisplay> inner, const std::function<void()>& presented)
         : inner_(std::move(inner)), presented_(presented) {}
-    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, const WWindowKind& kind,
                                                       const WString& title,
                                                       const WRect& bounds) override {
         auto window = inner_->CreateNativeWindow(handle, kind, title, bounds);

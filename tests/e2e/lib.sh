@@ -167,6 +167,22 @@ wait_window() {
     wait_found --name "^$1\$"
 }
 
+# wait_window_besides NAME WINDOW: the id of a mapped window of that title other than
+# WINDOW (the field and the splash go by the program's name, as the name entry does).
+wait_window_besides() {
+    local w deadline=$((SECONDS + 20))
+    while [ $SECONDS -lt $deadline ]; do
+        for w in $(find_window "$1"); do
+            if [ "$w" != "$2" ]; then
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
 # wait_splash: the id of the splash, the game's first window, once it is on the screen.
 wait_splash() {
     wait_found --pid "$GAME_PID"

@@ -74,7 +74,7 @@ result=$(head -n1 <<<"$result")
 expect_focus "$result" "the result"
 xdotool key Return
 
-entry=$(wait_window "Kobalwig") || fail "no name entry after a scoring game"
+entry=$(wait_window_besides Kobalwig "$field") || fail "no name entry after a scoring game"
 expect_focus "$entry" "the name entry"
 xdotool type Tester
 xdotool key Return

@@ -30,13 +30,17 @@ class RecordingWindow final : public WNativeWindow {
   public:
     RecordingWindow(std::unique_ptr<WNativeWindow> inner, WHandle handle,
                     std::vector<HeadlessSystem::Presented>& log, const bool& logging,
-                    std::map<WHandle, int>& raises)
+                    std::map<WHandle, int>& raises, HeadlessSystem::Described& described)
         : inner_(std::move(inner)),
           handle_(handle),
           log_(log),
           logging_(logging),
-          raises_(raises) {}
-    void SetTitle(const WString& title) override { inner_->SetTitle(title); }
+          raises_(raises),
+          described_(described) {}
+    void SetTitle(const WString& title) override {
+        described_.title = title;
+        inner_->SetTitle(title);
+    }
     void SetBounds(const WRect& bounds) override { inner_->SetBounds(bounds); }
     void SetVisible(bool visible) override { inner_->SetVisible(visible); }
     void Raise() override {
@@ -44,9 +48,11 @@ class RecordingWindow final : public WNativeWindow {
         inner_->Raise();
     }
     void SetOwner(WNativeWindow& owner) override {
+        described_.owner = static_cast<RecordingWindow&>(owner).handle_;
         inner_->SetOwner(*static_cast<RecordingWindow&>(owner).inner_);
     }
     void SetIcons(const WBitmap& large, const WBitmap& small) override {
+        described_.icon = !large.IsEmpty() && !small.IsEmpty();
         inner_->SetIcons(large, small);
     }
     WPixelSpan Framebuffer() override { return inner_->Framebuffer(); }
@@ -62,6 +68,7 @@ class RecordingWindow final : public WNativeWindow {
     std::vector<HeadlessSystem::Presented>& log_;
     const bool& logging_;
     std::map<WHandle, int>& raises_;
+    HeadlessSystem::Described& described_;
 };
 }  // namespace
 
@@ -71,7 +78,7 @@ class CountingDisplay final : public WDisplay {
     CountingDisplay(std::unique_ptr<WDisplay> inner, std::vector<HeadlessSystem::Presented>& log,
                     const bool& logging)
         : inner_(std::move(inner)), log_(log), logging_(logging) {}
-    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, const WWindowKind& kind,
                                                       const WString& title,
                                                       const WRect& bounds) override {
         ++created;
@@ -80,7 +87,11 @@ class CountingDisplay final : public WDisplay {
         auto window = inner_->CreateNativeWindow(handle, kind, title, bounds);
         if (!window)
             return nullptr;
-        return std::make_unique<RecordingWindow>(std::move(window), handle, log_, logging_, raises);
+        // Handles are not used again: a window's record outlives it.
+        HeadlessSystem::Described& described = descriptions[handle];
+        described = {kind, title, 0, false};
+        return std::make_unique<RecordingWindow>(std::move(window), handle, log_, logging_, raises,
+                                                 described);
     }
     WScale Scale() const override { return inner_->Scale(); }
     WRect ScreenBounds() override { return screen ? *screen : inner_->ScreenBounds(); }
@@ -104,6 +115,7 @@ class CountingDisplay final : public WDisplay {
     std::optional<WRect> screen;
     std::optional<WRect> workArea;
     std::map<WHandle, int> raises;
+    std::map<WHandle, HeadlessSystem::Described> descriptions;
 
   private:
     std::unique_ptr<WDisplay> inner_;
@@ -142,6 +154,13 @@ const WCursorImage* HeadlessSystem::ShownCursor() const {
 std::string& HeadlessSystem::Clipboard() {
     static std::string none;
     return counting_ ? counting_->clipboard : none;
+}
+
+const HeadlessSystem::Described* HeadlessSystem::DescriptionOf(const WForm& form) const {
+    if (!counting_)
+        return nullptr;
+    const auto it = counting_->descriptions.find(form.GetHandle());
+    return it == counting_->descriptions.end() ? nullptr : &it->second;
 }
 
 int HeadlessSystem::WindowsCreated() const {

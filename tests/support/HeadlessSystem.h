@@ -73,6 +73,17 @@ class HeadlessSystem final : public WMachine, public WDesktop {
     // How often the program has brought `form` to the front.
     int TimesRaised(const WForm& form) const;
 
+    // What the desktop was told of a window: its kind, the title the task bar shows, its
+    // owner (0 for none) and whether it carries an icon.
+    struct Described {
+        WWindowKind kind;
+        WString title;
+        WHandle owner = 0;
+        bool icon = false;
+    };
+    // Null for a window the program never made on this screen.
+    const Described* DescriptionOf(const WForm& form) const;
+
   private:
     WVirtualClock clock_;
     ScriptedEvents events_;

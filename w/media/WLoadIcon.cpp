@@ -11,3 +11,16 @@ bool WLoadIcon(int number, int size, WBitmap& bitmap) {
     bitmap = icon.bitmap;
     return !bitmap.IsEmpty();
 }
+
+bool WLoadProgramIcon(int size, WBitmap& bitmap) {
+    for (const WResourceEntry& entry : WModule::Program().GetDirectory().Entries()) {
+        if (!(entry.type == WResourceType::GroupIcon))
+            continue;
+        WIconImage icon;
+        if (!ParseIconImage(entry.bytes, size, icon))
+            return false;
+        bitmap = icon.bitmap;
+        return !bitmap.IsEmpty();
+    }
+    return false;
+}

@@ -23,6 +23,7 @@ class WDialog : public WForm, protected WLoopHost {
     bool RunTemplate(WForm* owner, WDialogTemplate made);
     bool IsLoopEnded() const override { return ended_; }
     void CloseForQuitRequest() override { FireClose(); }
+    bool RunsModally() const override { return running_; }
 
   private:
     // Creates the window with `create`, then runs it as LoadWindow says.

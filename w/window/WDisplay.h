@@ -20,6 +20,21 @@ enum class WFrameKind {
     FullScreen,  // a borderless pop-up that covers the screen
 };
 
+// What the desktop is told about a window, from its template and its place among the
+// program's windows: its frame, which title-bar buttons and actions it allows, and
+// whether it is a dialog over a window of the program, which has no task-bar entry of
+// its own.
+struct WWindowKind {
+    WFrameKind frame = WFrameKind::Captioned;
+    bool closeBox = false;
+    bool minimizeBox = false;
+    bool maximizeBox = false;
+    bool dialog = false;
+    // Over its owner only, and while the owner takes no input.
+    bool modal = false;
+    bool operator==(const WWindowKind&) const = default;
+};
+
 // One top-level window of the platform. It shows what the layer painted; all input for
 // it comes back through the event source as messages for the handle it was made with.
 class WNativeWindow {
@@ -55,7 +70,10 @@ class WDisplay {
   public:
     virtual ~WDisplay() = default;
     virtual WScale Scale() const = 0;
-    virtual std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+    // A window without a title of its own is named for the task bar by `title` all the
+    // same; it draws no caption.
+    virtual std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle,
+                                                              const WWindowKind& kind,
                                                               const WString& title,
                                                               const WRect& bounds) = 0;
     virtual WRect ScreenBounds() = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "w/media/WLoadIcon.h"
 #include "w/media/WModule.h"
 #include "w/media/WStyles.h"
+#include "w/system/WProgramName.h"
 #include "w/window/WCommandButton.h"
 #include "w/window/WControl.h"
 #include "w/window/WDesktop.h"
@@ -16,6 +18,15 @@ namespace {
 constexpr std::uint32_t kVisible = win32::WS_VISIBLE;
 constexpr std::uint32_t kCaption = win32::WS_CAPTION;
 constexpr std::uint32_t kMaximize = win32::WS_MAXIMIZE;
+constexpr std::uint32_t kSysMenu = win32::WS_SYSMENU;
+constexpr std::uint32_t kMinimizeBox = win32::WS_MINIMIZEBOX;
+constexpr std::uint32_t kMaximizeBox = win32::WS_MAXIMIZEBOX;
+
+// The task bar and the window switcher name every window: one without a title of its
+// own goes by the program's name.
+WString DesktopTitle(const WString& text) {
+    return text.IsEmpty() ? WProgramName() : text;
+}
 }  // namespace
 
 WForm::WForm() = default;
@@ -47,14 +58,20 @@ bool WForm::CreateFromTemplate(WForm* owner, WDialogTemplate made) {
     font_ = {WPointsToPixels(template_.pointSize > 0 ? template_.pointSize : 8), false};
     LayOut(*desktop->Display());
     handle_ = queue->Register(this);
-    native_ = desktop->Display()->CreateNativeWindow(handle_, FrameKind(), text_, rect_);
+    native_ =
+        desktop->Display()->CreateNativeWindow(handle_, DesktopKind(), DesktopTitle(text_), rect_);
     if (!native_) {
         queue->Unregister(handle_);
         handle_ = 0;
         return false;
     }
-    if (owner_ && owner_->native_)
+    if (DesktopKind().dialog)
         native_->SetOwner(*owner_->native_);
+    // The template's own create code may give it another.
+    WBitmap large;
+    WBitmap small;
+    if (WLoadProgramIcon(32, large) && WLoadProgramIcon(16, small))
+        native_->SetIcons(large, small);
     if (FrameKind() == WFrameKind::FullScreen)
         soundHold_ = std::make_unique<WSoundReadyHold>(desktop->Audio());
     visible_ = false;
@@ -95,6 +112,23 @@ WFrameKind WForm::FrameKind() const {
     if ((template_.style & kCaption) == kCaption)
         return WFrameKind::Captioned;
     return WFrameKind::Borderless;
+}
+
+WWindowKind WForm::DesktopKind() const {
+    WWindowKind kind;
+    kind.frame = FrameKind();
+    // Win32 draws the boxes only with a system menu; a window without a caption has
+    // none, but Alt+F4 still closes it.
+    const bool sysMenu = (template_.style & kSysMenu) != 0;
+    kind.closeBox = sysMenu || kind.frame != WFrameKind::Captioned;
+    kind.minimizeBox = sysMenu && (template_.style & kMinimizeBox) != 0;
+    kind.maximizeBox = sysMenu && (template_.style & kMaximizeBox) != 0;
+    // Over a window the player sees. An owner still hidden (the start window under the
+    // splash) shows nothing to be over: the window stands for the program on its own,
+    // with a task-bar entry.
+    kind.dialog = owner_ && owner_->native_ && owner_->GetVisible();
+    kind.modal = kind.dialog && RunsModally();
+    return kind;
 }
 
 WRect WForm::DialogUnitsToPixels(const WRect& units) const {
@@ -217,7 +251,7 @@ void WForm::SetEnabled(bool enabled) {
 void WForm::SetText(const WString& text) {
     text_ = text;
     if (native_)
-        native_->SetTitle(text);
+        native_->SetTitle(DesktopTitle(text));
 }
 
 void WForm::SetRectangle(const WRect& rect) {

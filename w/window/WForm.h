@@ -111,6 +111,8 @@ class WForm : public WWindow, public WMessageTarget {
     void OnMessage(const WMessage& message) override;
     void OnPaint() override { PaintNow(); }
     virtual void OnInput(const WInput& input);
+    // Whether the window runs in a loop of its own that blocks its owner.
+    virtual bool RunsModally() const { return false; }
 
   private:
     friend class WDialog;
@@ -119,6 +121,7 @@ class WForm : public WWindow, public WMessageTarget {
     void PrepareCanvas();
     void PaintRect(const WRect& dirty);
     WFrameKind FrameKind() const;
+    WWindowKind DesktopKind() const;
     void RouteMouse(const WInput& input);
     void DeliverMouse(WControl* control, WWindow* target, const WInput& input,
                       const WMouseEventData& data);

@@ -6,6 +6,7 @@
 #include "w/media/WCursorImage.h"
 #include "w/platform/sdl/WSdlCursor.h"
 #include "w/platform/sdl/WSdlWindow.h"
+#include "w/platform/sdl/WSdlX11Desktop.h"
 #include "w/platform/sdl/WSdlX11Errors.h"
 #include "w/platform/sdl/WSdlX11Image.h"
 #include "w/platform/sdl/WSdlX11Resources.h"
@@ -91,16 +92,20 @@ WSdlDisplay::~WSdlDisplay() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle, WFrameKind kind,
+std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
+                                                               const WWindowKind& kind,
                                                                const WString& title,
                                                                const WRect& bounds) {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     // Without a window manager a full-screen request goes unanswered: a borderless
-    // window at the display's bounds covers the screen everywhere.
-    if (kind != WFrameKind::Captioned)
+    // window at the display's bounds covers the screen there. On X11 the request goes
+    // to the window manager with the window's description; Wayland has no other way.
+    if (kind.frame != WFrameKind::Captioned)
         flags |= SDL_WINDOW_BORDERLESS;
-    if (kind == WFrameKind::FullScreen)
-        flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (kind.frame == WFrameKind::FullScreen && IsWayland())
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (kind.dialog)
+        flags |= SDL_WINDOW_SKIP_TASKBAR;
     const WRect device = scale_.ToDevice(bounds);
     SDL_Window* window =
         SDL_CreateWindow(title.ToUtf8().c_str(), device.x, device.y, device.w, device.h, flags);
@@ -120,8 +125,47 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle, W
     }
     if (!window)
         return nullptr;
-    handles_[SDL_GetWindowID(window)] = handle;
+    WSdlDescribeToX11(window, kind);
+    const Uint32 id = SDL_GetWindowID(window);
+    handles_[id] = {handle, kind.minimizeBox};
     return std::make_unique<WSdlWindow>(*this, window);
+}
+
+void WSdlDisplay::OnWindowEvent(const SDL_WindowEvent& event) {
+    // A window without a minimise box stays: a desktop that minimises it anyway (with
+    // its owner, as window managers do with a dialog) would leave an empty screen and a
+    // program waiting for input that cannot come.
+    const auto it = handles_.find(event.windowID);
+    if (it == handles_.end() || it->second.mayMinimize)
+        return;
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        comingBack_.insert(event.windowID);
+        lastAskedBackMs_ = 0;
+        AskBack();
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN) {
+        comingBack_.erase(event.windowID);
+    }
+}
+
+std::optional<std::uint64_t> WSdlDisplay::AskBack() {
+    if (comingBack_.empty())
+        return std::nullopt;
+    // A request that comes while the window manager is still busy minimising (openbox
+    // animates it) can go unanswered: it is made again until the window is back.
+    const std::uint64_t now = SDL_GetTicks64();
+    if (lastAskedBackMs_ == 0 || now - lastAskedBackMs_ >= kAskBackEveryMs) {
+        lastAskedBackMs_ = now;
+        for (const Uint32 id : comingBack_) {
+            if (SDL_Window* window = SDL_GetWindowFromID(id))
+                WSdlX11Deiconify(window);
+        }
+    }
+    return kAskBackEveryMs;
+}
+
+bool WSdlDisplay::IsWayland() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
 }
 
 WRect WSdlDisplay::ScreenBounds() {
@@ -140,7 +184,7 @@ WRect WSdlDisplay::WorkArea() {
 
 WHandle WSdlDisplay::HandleOf(Uint32 windowId) const {
     const auto it = handles_.find(windowId);
-    return it == handles_.end() ? 0 : it->second;
+    return it == handles_.end() ? 0 : it->second.handle;
 }
 
 std::unique_ptr<WNativeCursor> WSdlDisplay::CreateCursor(const WCursorImage& image) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL.h>
 
@@ -22,7 +24,7 @@ class WSdlDisplay final : public WDisplay {
     WSdlDisplay(const WSdlDisplay&) = delete;
     WSdlDisplay& operator=(const WSdlDisplay&) = delete;
 
-    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, WFrameKind kind,
+    std::unique_ptr<WNativeWindow> CreateNativeWindow(WHandle handle, const WWindowKind& kind,
                                                       const WString& title,
                                                       const WRect& bounds) override;
     WScale Scale() const override { return scale_; }
@@ -37,6 +39,12 @@ class WSdlDisplay final : public WDisplay {
     // The handle whose messages an SDL window's events become; 0 for none.
     WHandle HandleOf(Uint32 windowId) const;
     void Forget(Uint32 windowId) { handles_.erase(windowId); }
+    // What the desktop did to a window, before the layer hears of it.
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    // Asks again for the windows that may not be minimised and are; how long to wait
+    // at most before the next call, none when no window waits.
+    std::optional<std::uint64_t> AskBack();
+    static bool IsWayland();
 
   private:
     explicit WSdlDisplay(WScale scale) : scale_(scale) {}
@@ -45,6 +53,13 @@ class WSdlDisplay final : public WDisplay {
 
     WScale scale_;
     WSdlFonts fonts_;
-    std::unordered_map<Uint32, WHandle> handles_;
+    struct Known {
+        WHandle handle;
+        bool mayMinimize;
+    };
+    std::unordered_map<Uint32, Known> handles_;
+    static constexpr std::uint64_t kAskBackEveryMs = 250;
+    std::unordered_set<Uint32> comingBack_;
+    std::uint64_t lastAskedBackMs_ = 0;
     SDL_Cursor* arrow_ = nullptr;
 };

@@ -14,7 +14,9 @@
 #include "w/platform/sdl/WSdlInput.h"
 
 namespace {
-void Enqueue(const SDL_Event& event, const WSdlDisplay* display, WMessageQueue& queue) {
+void Enqueue(const SDL_Event& event, WSdlDisplay* display, WMessageQueue& queue) {
+    if (display && event.type == SDL_WINDOWEVENT)
+        display->OnWindowEvent(event.window);
     if (auto message = WTranslateSdlEvent(event, display))
         queue.Post(*message);
 }
@@ -49,6 +51,8 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
     // Waking once to close an idle sound device costs less than its thread running on.
     if (const auto idle = audio_ ? audio_->CloseWhenIdle() : std::nullopt)
         timeout = timeout ? std::min(*timeout, *idle) : *idle;
+    if (const auto again = display_ ? display_->AskBack() : std::nullopt)
+        timeout = timeout ? std::min(*timeout, *again) : *again;
     SDL_Event event;
     const int got =
         timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout)) : SDL_WaitEvent(&event);
