@@ -71,6 +71,11 @@ viewable() {
 }
 
 start_xvfb
+# Openbox's minimising animation swallows input for a moment after it; the minimise
+# requests below are many, and the input after them is what the test is about.
+mkdir -p "$E2E_TMP/openbox"
+sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
+    /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox/rc.xml"
 start_openbox
 start_panel "$xlook"
 start_game "$exe"
@@ -97,6 +102,8 @@ for round in 1 2 3; do
 done
 expect_focus "$high" "the high-score window after the minimise request"
 "$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
+# Input waits until the start window takes it again.
+expect_focus "$start" "the start window after the high-score window"
 
 # A play time out of range: the message box over the start window.
 click_in "$start" 95 160
@@ -107,6 +114,7 @@ box=$(wait_window "Falsche Zeit!") || fail "no message box for the refused play 
 expect "$box" "the message box" "${COMMON[@]}" "${DIALOG[@]}" "+owner=Kobalwig | der Tolpo-Shooter"
 expect_focus "$box" "the message box"
 xdotool key Return
+expect_focus "$start" "the start window after the message box"
 
 # The field: the program's one window while it runs, full screen over the panel.
 click_in "$start" 95 160
