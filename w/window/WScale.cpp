@@ -23,6 +23,14 @@ WRect WScale::InsideOf(const WRect& device) const {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+int WFitScale(int factor, int deviceWidth, int deviceHeight) {
+    constexpr int kMinWidth = 640;
+    constexpr int kMinHeight = 480;
+    while (factor > 1 && (deviceWidth / factor < kMinWidth || deviceHeight / factor < kMinHeight))
+        --factor;
+    return std::max(factor, 1);
+}
+
 int WScaleForDpi(double dpi) {
     if (!(dpi >= 144.0))
         return 1;

@@ -34,6 +34,10 @@ int WScaleForDpi(double dpi);
 std::optional<double> WXftDpi(std::string_view resources);
 // What a GDK_SCALE value asks for: a whole factor from 1 to 8; none otherwise.
 std::optional<int> WScaleFromVariable(const char* value);
+// The largest factor up to `factor` at which a screen of `deviceWidth` x `deviceHeight`
+// still holds 640 x 480 of the program's pixels: the field must be larger than its
+// largest figure, and the start window must fit. Never below 1.
+int WFitScale(int factor, int deviceWidth, int deviceHeight);
 // The desktop's choice: GDK_SCALE where it names one, else Xft.dpi, else the scale the
 // compositor gives the output (0 where none is known), else 1.
 int WDesktopScale(const char* gdkScale, std::string_view xResources, int outputScale);

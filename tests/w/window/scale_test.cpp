@@ -83,6 +83,23 @@ TEST(ScaleTest, DpiRoundsToAWholeFactorFromOneAndAHalfTimes96) {
         EXPECT_EQ(WScaleForDpi(dpi), factor) << dpi;
 }
 
+TEST(ScaleTest, AScreenTooSmallForTheScaleGetsTheLargestThatLeaves640x480) {
+    struct Case {
+        int factor;
+        int width;
+        int height;
+        int fitted;
+    };
+    const std::vector<Case> cases = {
+        {2, 3840, 2160, 2}, {3, 3840, 2160, 3}, {4, 3840, 2160, 4}, {8, 3840, 2160, 4},
+        {2, 1280, 960, 2},  {2, 1279, 960, 1},  {2, 1366, 768, 1},  {3, 1920, 1440, 3},
+        {1, 320, 200, 1},   {0, 3840, 2160, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WFitScale(c.factor, c.width, c.height), c.fitted)
+            << c.factor << " " << c.width << "x" << c.height;
+}
+
 TEST(ScaleTest, XftDpiIsReadFromTheResources) {
     const std::vector<std::pair<std::string, std::optional<double>>> cases = {
         {"Xft.dpi:\t192\n", 192},

@@ -35,8 +35,10 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
         const char* name = SDL_getenv(desktop.variable);
         if (name == nullptr || *name == '\0')
             continue;
-        if (auto display = Open(desktop.driver, DesktopScale(desktop.driver)))
+        if (auto display = Open(desktop.driver)) {
+            display->TakeDesktopScale(desktop.driver);
             return display;
+        }
         whyNot += whyNot.empty() ? "" : "; ";
         whyNot += WhyNot(desktop.driver, desktop.variable);
     }
@@ -45,20 +47,25 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
     return nullptr;
 }
 
-// Only X11's scale is ours to apply: a Wayland compositor enlarges a window that does
-// not say it drew at the output's scale itself, so there the program stays at 1.
-WScale WSdlDisplay::DesktopScale(const char* driver) {
+// Before the first window, which is laid out at the scale. Only X11's scale is ours to
+// apply: a Wayland compositor enlarges a window that does not say it drew at the
+// output's scale itself, so there the program stays at 1.
+void WSdlDisplay::TakeDesktopScale(const char* driver) {
     if (std::string(driver) != "x11")
-        return {};
+        return;
     const std::string resources = WReadX11Resources(SDL_getenv("DISPLAY"));
-    WScale scale{WDesktopScale(SDL_getenv("GDK_SCALE"), resources, 0)};
+    const int asked = WDesktopScale(SDL_getenv("GDK_SCALE"), resources, 0);
+    // A scale the screen is too small for would leave the field no room for a figure.
+    SDL_Rect screen;
+    scale_.factor = asked > 1 && SDL_GetDisplayBounds(0, &screen) == 0
+                        ? WFitScale(asked, screen.w, screen.h)
+                        : 1;
     // The desktop's cursors at the size that matches: libXcursor takes the variable
     // before the resource and the dpi, so set it only where the user has chosen neither.
     const bool sizeChosen = SDL_getenv("XCURSOR_SIZE") != nullptr ||
                             resources.find("Xcursor.size:") != std::string::npos;
-    if (scale.factor > 1 && !sizeChosen)
-        setenv("XCURSOR_SIZE", std::to_string(24 * scale.factor).c_str(), 0);
-    return scale;
+    if (scale_.factor > 1 && !sizeChosen)
+        setenv("XCURSOR_SIZE", std::to_string(24 * scale_.factor).c_str(), 0);
 }
 
 std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale scale) {
