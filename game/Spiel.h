@@ -46,15 +46,7 @@ class Spiel : public __Spiel_Base {
 
   protected:
     bool Spiel_Create() override;
-    bool Spiel_RightButtonUp(WObject* source, WMouseEventData* data) override;
-    bool cb_exit_Click(WObject* source, WEventData* data) override;
-    bool pictb_1_LeftButtonDown(WObject* source, WMouseEventData* data) override;
-    bool pictb_1_MouseMove(WObject* source, WMouseEventData* data) override;
-    bool timer_start_Timer(WObject* source, WEventData* data) override;
-    bool timer_countdown_Timer(WObject* source, WEventData* data) override;
-    bool timer_appear_Timer(WObject* source, WEventData* data) override;
-    bool timer_stay_Timer(WObject* source, WEventData* data) override;
-    bool timer_bonus_Timer(WObject* source, WEventData* data) override;
+    SPIEL_BINDINGS(W_NOTHING, W_NOTHING, W_OVERRIDE_ON, W_OVERRIDE_ON_FORM)
 
     void EndGame();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "w/app/WTimer.h"
 #include "w/window/WDialog.h"
 #include "w/window/WGeneratedForm.h"
 #include "w/window/WMouseEventData.h"
@@ -7,8 +8,36 @@
 class WCommandButton;
 class WLabel;
 class WPictureBox;
-class WTimer;
+
 class eintrag;
+
+// The playing field, member by member (WGeneratedForm.h tells how it is read).
+#define SPIEL_BINDINGS(W_CONTROL, W_OBJECT, W_ON, W_ON_FORM)                               \
+    W_ON_FORM(Spiel, RightButtonUp)                                                        \
+    W_CONTROL(WCommandButton, cb_exit, 101, .role = WButtonRole::Cancel, .released = true) \
+    W_ON(cb_exit, WWindow, Click)                                                          \
+    W_CONTROL(WLabel, label_zeit, 102, .font = "14.MS Sans Serif", .foreColor = 14,        \
+              .autoSize = true)                                                            \
+    W_OBJECT(WTimer, timer_countdown)                                                      \
+    W_ON(timer_countdown, WTimer, Timer)                                                   \
+    W_OBJECT(WTimer, timer_appear)                                                         \
+    W_ON(timer_appear, WTimer, Timer)                                                      \
+    W_CONTROL(WPictureBox, pictb_1, 105)                                                   \
+    W_ON(pictb_1, WWindow, LeftButtonDown)                                                 \
+    W_ON(pictb_1, WWindow, MouseMove)                                                      \
+    W_OBJECT(WTimer, timer_stay)                                                           \
+    W_ON(timer_stay, WTimer, Timer)                                                        \
+    W_CONTROL(WLabel, label_score, 107, .font = "14.MS Sans Serif", .foreColor = 3,        \
+              .autoSize = true)                                                            \
+    W_OBJECT(eintrag, dlg_eintrag)                                                         \
+    W_CONTROL(WLabel, label_plusSek, 109, .font = "10.MS Sans Serif.Bold", .foreColor = 8, \
+              .autoSize = true)                                                            \
+    W_OBJECT(WTimer, timer_bonus)                                                          \
+    W_ON(timer_bonus, WTimer, Timer)                                                       \
+    W_OBJECT(WTimer, timer_start)                                                          \
+    W_ON(timer_start, WTimer, Timer)                                                       \
+    W_CONTROL(WLabel, label_1, 112, .font = "12.MS Sans Serif.Bold", .foreColor = 8,       \
+              .autoSize = true)
 
 // The generated base of the playing field: builds its controls, timers and the
 // name-entry dialog from "ID_Spiel", wires them to the form's handlers, ends the modal
@@ -23,28 +52,7 @@ class __Spiel_Base : public WDialog {
   protected:
     // The form's own create code, and its handlers.
     virtual bool Spiel_Create() = 0;
-    virtual bool Spiel_RightButtonUp(WObject* source, WMouseEventData* data) = 0;
-    virtual bool cb_exit_Click(WObject* source, WEventData* data) = 0;
-    virtual bool pictb_1_LeftButtonDown(WObject* source, WMouseEventData* data) = 0;
-    virtual bool pictb_1_MouseMove(WObject* source, WMouseEventData* data) = 0;
-    virtual bool timer_start_Timer(WObject* source, WEventData* data) = 0;
-    virtual bool timer_countdown_Timer(WObject* source, WEventData* data) = 0;
-    virtual bool timer_appear_Timer(WObject* source, WEventData* data) = 0;
-    virtual bool timer_stay_Timer(WObject* source, WEventData* data) = 0;
-    virtual bool timer_bonus_Timer(WObject* source, WEventData* data) = 0;
-
-    WCommandButton* cb_exit = nullptr;
-    WLabel* label_zeit = nullptr;
-    WTimer* timer_countdown = nullptr;
-    WTimer* timer_appear = nullptr;
-    WPictureBox* pictb_1 = nullptr;
-    WTimer* timer_stay = nullptr;
-    WLabel* label_score = nullptr;
-    eintrag* dlg_eintrag = nullptr;
-    WLabel* label_plusSek = nullptr;
-    WTimer* timer_bonus = nullptr;
-    WTimer* timer_start = nullptr;
-    WLabel* label_1 = nullptr;
+    SPIEL_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
 
   private:
     static const WFormDescription<__Spiel_Base>& Description();

@@ -7,6 +7,13 @@ class WCommandButton;
 class WLabel;
 class WTextBox;
 
+// The name-entry dialog, member by member (WGeneratedForm.h tells how it is read).
+#define EINTRAG_BINDINGS(W_CONTROL, W_OBJECT, W_ON, W_ON_FORM)         \
+    W_CONTROL(WLabel, label_1, 101, .autoSize = true)                  \
+    W_CONTROL(WTextBox, textb_1, 102, .limit = 15)                     \
+    W_CONTROL(WCommandButton, cb_1, 103, .role = WButtonRole::Default) \
+    W_ON(cb_1, WWindow, Click)
+
 // The generated base of the name-entry dialog: builds its three controls from
 // "ID_eintrag", ends the dialog when it is closed and tears down what it built.
 class __eintrag_Base : public WDialog {
@@ -16,12 +23,7 @@ class __eintrag_Base : public WDialog {
     virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
 
   protected:
-    // The form's handler of the "&Ok" button.
-    virtual bool cb_1_Click(WObject* source, WEventData* data) = 0;
-
-    WLabel* label_1 = nullptr;
-    WTextBox* textb_1 = nullptr;
-    WCommandButton* cb_1 = nullptr;
+    EINTRAG_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
 
   private:
     static const WFormDescription<__eintrag_Base>& Description();

@@ -15,6 +15,6 @@ class eintrag : public __eintrag_Base {
     WString enteredName;
 
   protected:
-    bool cb_1_Click(WObject* source, WEventData* data) override;
+    EINTRAG_BINDINGS(W_NOTHING, W_NOTHING, W_OVERRIDE_ON, W_OVERRIDE_ON_FORM)
     void CloseForQuitRequest() override;
 };

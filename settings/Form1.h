@@ -17,25 +17,9 @@ class Form1 : public __Form1_Base {
 
   protected:
     bool Form1_Create() override;
-    bool Form1_Close(WObject* source, WEventData* data) override;
-    bool checkbox_1_Click(WObject* source, WEventData* data) override;
-    bool checkbox_2_Click(WObject* source, WEventData* data) override;
-    bool checkbox_3_Click(WObject* source, WEventData* data) override;
-    bool slider_1_Scroll(WObject* source, WEventData* data) override;
-    bool checkbox_5_Click(WObject* source, WEventData* data) override;
-    bool cb_1_Click(WObject* source, WEventData* data) override;
-    bool cb_3_Click(WObject* source, WEventData* data) override;
-    bool cb_2_Click(WObject* source, WEventData* data) override;
-    bool pictb_1_Create(WObject* source, WEventData* data) override;
-    bool pictb_4_Create(WObject* source, WEventData* data) override;
+    // Form1.cpp; the credits in Form1Credits.cpp.
+    FORM1_BINDINGS(W_NOTHING, W_NOTHING, W_OVERRIDE_ON, W_OVERRIDE_ON_FORM)
 
-    // The credits (Form1Credits.cpp).
-    bool label_10_Create(WObject* source, WEventData* data) override;
-    bool pictb_4_MouseMove(WObject* source, WMouseEventData* data) override;
-    bool Form1_MouseMove(WObject* source, WMouseEventData* data) override;
-    bool label_10_LeftButtonUp(WObject* source, WMouseEventData* data) override;
-    bool label_12_LeftButtonUp(WObject* source, WMouseEventData* data) override;
-    bool pictb_4_LeftButtonUp(WObject* source, WMouseEventData* data) override;
     // Opens `address` with the desktop's program for web pages; says nothing either way.
     void OpenWebPage(const WString& address);
     static WString HtmlOpenCommand();

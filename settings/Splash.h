@@ -10,7 +10,5 @@ class Splash : public __Splash_Base {
     ~Splash() override = default;
 
   protected:
-    bool pictb_1_Create(WObject* source, WEventData* data) override;
-    bool pictb_1_LeftButtonUp(WObject* source, WMouseEventData* data) override;
-    bool timer_sound_Timer(WObject* source, WEventData* data) override;
+    SPLASH_BINDINGS(W_NOTHING, W_NOTHING, W_OVERRIDE_ON, W_OVERRIDE_ON_FORM)
 };

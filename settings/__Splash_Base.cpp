@@ -7,14 +7,9 @@
 const WFormDescription<__Splash_Base>& __Splash_Base::Description() {
     using B = __Splash_Base;
     static constexpr WFormPart<B> parts[] = {
-        WPart<&B::pictb_1>(101, "pictb_1"),
-        WPart<&B::timer_sound>(),
-    };
+        SPLASH_BINDINGS(W_PART_CONTROL, W_PART_OBJECT, W_NOTHING, W_NOTHING)};
     static constexpr WFormWire<B> wires[] = {
-        WWire<&B::pictb_1, &WWindow::CreateEvent, &B::pictb_1_Create>(),
-        WWire<&B::pictb_1, &WWindow::LeftButtonUpEvent, &B::pictb_1_LeftButtonUp>(),
-        WWire<&B::timer_sound, &WTimer::TimerEvent, &B::timer_sound_Timer>(),
-    };
+        SPLASH_BINDINGS(W_NOTHING, W_NOTHING, W_WIRE_ON, W_WIRE_ON_FORM)};
     // No caption, so no icon.
     static constexpr WFormDescription<B> form{
         .name = "Splash", .parts = parts, .wires = wires, .icon = false};

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "w/app/WTimer.h"
 #include "w/window/WDialog.h"
 #include "w/window/WGeneratedForm.h"
 
 class WPictureBox;
-class WTimer;
+
+// The splash, member by member (WGeneratedForm.h tells how it is read).
+#define SPLASH_BINDINGS(W_CONTROL, W_OBJECT, W_ON, W_ON_FORM) \
+    W_CONTROL(WPictureBox, pictb_1, 101)                      \
+    W_ON(pictb_1, WWindow, Create)                            \
+    W_ON(pictb_1, WWindow, LeftButtonUp)                      \
+    W_OBJECT(WTimer, timer_sound)                             \
+    W_ON(timer_sound, WTimer, Timer)
 
 // The generated base of the splash: its picture and the timer before the sounds, from
 // "ID_Splash", run modally over the still hidden start window.
@@ -15,12 +23,7 @@ class __Splash_Base : public WDialog {
     virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
 
   protected:
-    virtual bool pictb_1_Create(WObject* source, WEventData* data) = 0;
-    virtual bool pictb_1_LeftButtonUp(WObject* source, WMouseEventData* data) = 0;
-    virtual bool timer_sound_Timer(WObject* source, WEventData* data) = 0;
-
-    WPictureBox* pictb_1 = nullptr;
-    WTimer* timer_sound = nullptr;
+    SPLASH_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
 
   private:
     static const WFormDescription<__Splash_Base>& Description();

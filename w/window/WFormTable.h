@@ -9,6 +9,7 @@
 
 #include "w/core/WEvent.h"
 #include "w/window/WControl.h"
+#include "w/window/WControlSettings.h"
 
 // The rows a generated base describes its window with. WGeneratedForm.h walks them and
 // tells how to write them.
@@ -20,6 +21,8 @@ template <class Form, class T>
 T TypeOf(T* Form::*);
 template <class Form, class Data>
 Form HandlerFormOf(bool (Form::*)(WObject*, Data*));
+template <class Source, class Data>
+Data EventDataOf(WEvent<Data> Source::*);
 }  // namespace wtable
 
 // The base that declares member pointer `Member`, and the class `Member` points to.
@@ -27,51 +30,9 @@ template <auto Member>
 using WFormOf = decltype(wtable::FormOf(Member));
 template <auto Member>
 using WMemberTypeOf = decltype(wtable::TypeOf(Member));
-
-// The control that `Member` holds in `form`.
-template <auto Member>
-WControl* WControlAt(WFormOf<Member>& form) {
-    return form.*Member;
-}
-
-// Another control of the form, named in a setting (an up-down's partner box). It says
-// whether it was given in a flag, since a build with the sanitizers cannot compare the
-// function with null at compile time.
-template <class Form>
-struct WControlRef {
-    WControl* (*get)(Form&) = nullptr;
-    bool given = false;
-};
-template <auto Member>
-inline constexpr WControlRef<WFormOf<Member>> WControlOf{&WControlAt<Member>, true};
-
-enum class WButtonRole : unsigned char { None, Default, Cancel };
-
-struct WRange {
-    int low = 0;
-    int high = 0;
-};
-
-// The settings of one control, applied in this order after it is bound. A setting
-// belongs to the classes that have its operation; giving it to another class does not
-// compile. Designated initializers must follow this order.
-template <class Form>
-struct WPartSettings {
-    std::string_view font = {};             // a font description; empty keeps the form's font
-    int foreColor = 0;                      // a library colour number; 0 keeps the default
-    bool autoSize = false;                  // sized to its content
-    std::string_view toolTip = {};          // Windows-1252 bytes; empty: none
-    bool checked = false;                   // WCheckBox
-    WButtonRole role = WButtonRole::None;   // WCommandButton: the form's Enter or Escape
-    bool released = false;                  // WCommandButton: drawn not highlighted
-    int limit = 0;                          // WTextBox: most characters; 0 no limit
-    WControlRef<Form> partner = {};         // WUpDown: WControlOf<&Base::box>
-    std::optional<WRange> range = {};       // WUpDown, WSlider
-    std::optional<int> position = {};       // WUpDown, WSlider
-    std::optional<int> pageSize = {};       // WSlider
-    std::optional<int> tickFrequency = {};  // WSlider
-    void (*setup)(Form&) = nullptr;         // anything rarer, last before the name
-};
+// The data type of event `Event`: WEventDataOf<&WWindow::MouseMoveEvent> is WMouseEventData.
+template <auto Event>
+using WEventDataOf = decltype(wtable::EventDataOf(Event));
 
 // One member of a generated base: a control bound to a template item, or a timer or
 // window object bound to none.
@@ -81,10 +42,10 @@ struct WFormPart {
     void (*remove)(Form&);  // deletes, and leaves the pointer for `clear`
     void (*clear)(Form&);
     WControl* (*control)(Form&);  // null for a timer or a window object
-    void (*apply)(Form&, const WPartSettings<Form>&);
+    void (*apply)(Form&, const WPartSettings&);
     int item = 0;
     std::string_view name = {};
-    WPartSettings<Form> settings = {};
+    WPartSettings settings = {};
 };
 
 // One handler of the form attached to an event of a member or of the window itself.
@@ -97,8 +58,13 @@ struct WFormWire {
 };
 
 namespace wtable {
-template <class Form, class T>
-void Apply(Form& f, T& c, const WPartSettings<Form>& s) {
+// The control of `form` bound to template item `item`, or null.
+WControl* ControlWithItem(WForm& form, int item);
+// Decodes a picture setting into `box`.
+void ShowPicture(WControl& box, bool (*picture)(WBitmap&));
+
+template <class T>
+void Apply(T& c, const WPartSettings& s) {
     if constexpr (std::derived_from<T, WControl>) {
         if (!s.font.empty())
             c.SetFont(s.font);
@@ -108,6 +74,8 @@ void Apply(Form& f, T& c, const WPartSettings<Form>& s) {
             c.SetAutoSize(true);
         if (!s.toolTip.empty())
             c.SetToolTip(WString(s.toolTip));
+        if (s.picture)
+            ShowPicture(c, s.picture);
     }
     if constexpr (requires { c.SetChecked(true); }) {
         if (s.checked)
@@ -126,8 +94,8 @@ void Apply(Form& f, T& c, const WPartSettings<Form>& s) {
             c.SetLimit(s.limit);
     }
     if constexpr (requires { c.SetBuddy(nullptr); }) {
-        if (s.partner.given)
-            c.SetBuddy(s.partner.get(f));
+        if (s.partner != 0 && c.GetForm())
+            c.SetBuddy(ControlWithItem(*c.GetForm(), s.partner));
     }
     if constexpr (requires { c.SetRange(0, 1); }) {
         if (s.range)
@@ -143,28 +111,6 @@ void Apply(Form& f, T& c, const WPartSettings<Form>& s) {
     }
 }
 
-// Fails the build when a row gives a setting that its class does not have.
-template <class T, class Form>
-consteval void Check(int item, std::string_view name, const WPartSettings<Form>& s) {
-    if (std::derived_from<T, WControl> != (item != 0 && !name.empty()))
-        throw "a control has a template item and a name; a timer or window object neither";
-    if (!std::derived_from<T, WControl> &&
-        (!s.font.empty() || s.foreColor != 0 || s.autoSize || !s.toolTip.empty()))
-        throw "font, colour, auto-size and tooltip are settings of controls";
-    if (s.checked && !requires(T & c) { c.SetChecked(true); })
-        throw "checked is a setting of check boxes";
-    if ((s.role != WButtonRole::None || s.released) && !requires(T & c) { c.SetDefault(true); })
-        throw "default, cancel and released are settings of push buttons";
-    if (s.limit != 0 && !requires(T & c) { c.SetLimit(1); })
-        throw "limit is a setting of text boxes";
-    if (s.partner.given && !requires(T & c) { c.SetBuddy(nullptr); })
-        throw "partner is a setting of up-down controls";
-    if ((s.range || s.position) && !requires(T & c) { c.SetRange(0, 1); })
-        throw "range and position are settings of up-down controls and track bars";
-    if ((s.pageSize || s.tickFrequency) && !requires(T & c) { c.SetPageSize(1); })
-        throw "page size and tick frequency are settings of track bars";
-}
-
 template <auto Member>
 struct PartOps {
     using Form = WFormOf<Member>;
@@ -178,27 +124,32 @@ struct PartOps {
         else
             return nullptr;
     }
-    static void ApplyTo(Form& f, const WPartSettings<Form>& s) {
+    static void ApplyTo(Form& f, const WPartSettings& s) {
         if (f.*Member)
-            Apply(f, *(f.*Member), s);
+            Apply(*(f.*Member), s);
     }
 };
 }  // namespace wtable
 
-// A control bound to template item `item`, with its internal name and its settings.
+// A control bound to template item `item`, with its internal name and the settings of
+// its class (WControlSettings.h): a setting the class does not take does not compile.
 template <auto Member>
 consteval WFormPart<WFormOf<Member>> WPart(int item, std::string_view name,
-                                           WPartSettings<WFormOf<Member>> settings = {}) {
+                                           WSettingsOf<WMemberTypeOf<Member>> settings = {}) {
     using Ops = wtable::PartOps<Member>;
-    wtable::Check<WMemberTypeOf<Member>>(item, name, settings);
+    if (item == 0 || name.empty())
+        throw "a control has a template item and a name";
     return {&Ops::Make,    &Ops::Remove, &Ops::Clear, &Ops::Control,
-            &Ops::ApplyTo, item,         name,        settings};
+            &Ops::ApplyTo, item,         name,        settings.Record()};
 }
 
 // A timer or a window object: made and deleted with the controls, bound to nothing.
 template <auto Member>
-consteval WFormPart<WFormOf<Member>> WPart(WPartSettings<WFormOf<Member>> settings = {}) {
-    return WPart<Member>(0, {}, settings);
+consteval WFormPart<WFormOf<Member>> WPart() {
+    using Ops = wtable::PartOps<Member>;
+    static_assert(!std::derived_from<WMemberTypeOf<Member>, WControl>,
+                  "a control is bound to a template item and named");
+    return {&Ops::Make, &Ops::Remove, &Ops::Clear, &Ops::Control, &Ops::ApplyTo};
 }
 
 // Handler of the form on `Event` of the control, timer or object that `Member` holds:

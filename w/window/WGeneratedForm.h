@@ -9,13 +9,31 @@
 #include "w/window/WFormTable.h"
 
 // What every generated base does, written once. A base describes its window in one
-// table and keeps a WGeneratedForm member, which registers the create, close and
-// destroy handlers on the window and walks the table.
+// binding list and keeps a WGeneratedForm member, which registers the create, close and
+// destroy handlers on the window and walks the table the list makes.
 //
-// 1. The header. Members stay the named raw pointers, null while no window exists.
-//    Handlers of the form class are declared here as virtuals, with the data type of
-//    their event (WMouseEventData for mouse events, WEventData for the others), and
-//    overridden by the form class:
+// 1. The binding list, in the base's header: one macro with a row per member, in member
+//    order (the order of making, binding, tab and stacking), each member's events right
+//    after it, the window's own events first (each line but the last ends in a
+//    backslash). Geometry, texts and styles come from the
+//    template item; the list names each member, its settings and its events once:
+//
+//   #define FOO_BINDINGS(W_CONTROL, W_OBJECT, W_ON, W_ON_FORM)
+//       W_ON_FORM(Foo, RightButtonUp)                  /* Foo_RightButtonUp */
+//       W_CONTROL(WCommandButton, cb_1, 101, .role = WButtonRole::Cancel)
+//       W_ON(cb_1, WWindow, Click)                     /* cb_1_Click */
+//       W_OBJECT(WTimer, timer_1)                      /* bound to no item */
+//       W_ON(timer_1, WTimer, Timer)
+//       W_CONTROL(WPictureBox, pictb_1, 105, .toolTip = "Schie\xDF auf mich!")
+//       W_ON(pictb_1, WWindow, Create)                 /* raised once it is built */
+//       W_OBJECT(Bar, dlg_bar)                         /* `new Bar()`, deleted on destroy */
+//
+//    W_CONTROL(class, member, template item, settings...): the settings are those of the
+//    class (WControlSettings.h), as designated initializers in field order; one the class
+//    does not take fails the build. W_ON(member, class, Event) attaches the handler
+//    member_Event to class::EventEvent; W_ON_FORM(form, Event) form_Event to the window's.
+//
+// 2. The base:
 //
 //   class __Foo_Base : public WDialog {  // WModelessDialog for the start window
 //     public:
@@ -23,41 +41,21 @@
 //       virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
 //     protected:
 //       virtual bool Foo_Create() { return false; }  // the form's own create code
-//       virtual bool Foo_RightButtonUp(WObject* source, WMouseEventData* data) = 0;
-//       virtual bool cb_1_Click(WObject* source, WEventData* data) = 0;
-//       virtual bool pictb_1_LeftButtonDown(WObject* source, WMouseEventData* data) = 0;
-//       virtual bool pictb_1_Create(WObject* source, WEventData* data) = 0;
-//       virtual bool timer_1_Timer(WObject* source, WEventData* data) = 0;
-//       WCommandButton* cb_1 = nullptr;  // in the order the form's members are given
-//       WTimer* timer_1 = nullptr;
-//       WPictureBox* pictb_1 = nullptr;
-//       Bar* dlg_bar = nullptr;          // a child window object, forward declared
+//       FOO_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
 //     private:
 //       static const WFormDescription<__Foo_Base>& Description();
 //       // Last: its destructor destroys the window, whose destroy handler reads the members.
 //       WGeneratedForm<__Foo_Base> generated_{*this, Description()};
 //   };
 //
-// 2. The table, in the .cpp, which includes the member classes (Bar's header too). It is
-//    a static member function so that it may name the protected members:
+//    and in its .cpp, which includes the member classes:
 //
 //   const WFormDescription<__Foo_Base>& __Foo_Base::Description() {
 //       using B = __Foo_Base;
-//       // clang-format off (it would pack short rows two to a line)
-//       static constexpr WFormPart<B> parts[] = {  // one row per member, in member order
-//           WPart<&B::cb_1>(101, "cb_1", {.role = WButtonRole::Cancel, .released = true}),
-//           WPart<&B::timer_1>(),  // a timer: no item, no name, made and deleted only
-//           WPart<&B::pictb_1>(105, "pictb_1", {.toolTip = "Schie\xDF auf mich!"}),
-//           WPart<&B::dlg_bar>(),  // a window object: `new Bar()`, deleted on destroy
-//       };
-//       // clang-format on
-//       static constexpr WFormWire<B> wires[] = {  // attached in this order
-//           WWire<&B::cb_1, &WWindow::ClickEvent, &B::cb_1_Click>(),
-//           WWire<&B::pictb_1, &WWindow::LeftButtonDownEvent, &B::pictb_1_LeftButtonDown>(),
-//           WWire<&B::pictb_1, &WWindow::CreateEvent, &B::pictb_1_Create>(),
-//           WWire<&B::timer_1, &WTimer::TimerEvent, &B::timer_1_Timer>(),
-//           WWireForm<&WWindow::RightButtonUpEvent, &B::Foo_RightButtonUp>(),  // the window
-//       };
+//       static constexpr WFormPart<B> parts[] = {
+//           FOO_BINDINGS(W_PART_CONTROL, W_PART_OBJECT, W_NOTHING, W_NOTHING)};
+//       static constexpr WFormWire<B> wires[] = {
+//           FOO_BINDINGS(W_NOTHING, W_NOTHING, W_WIRE_ON, W_WIRE_ON_FORM)};
 //       static constexpr WFormDescription<B> form{
 //           .name = "Foo", .parts = parts, .wires = wires, .create = &B::Foo_Create};
 //       // The rows bind the template's items, each once, and no other (assets/FormItems.h
@@ -66,29 +64,16 @@
 //       return form;
 //   }
 //
-// A control's row: WPart<&B::member>(template item, "internal name", {settings}). The
-// settings are the fields of WPartSettings, written in its field order (designated
-// initializers), each left out when not needed:
-//   .font = "10.MS Sans Serif.Bold"   .foreColor = 6 (colour number)   .autoSize = true
-//   .toolTip = "Schie\xDF!" (Windows-1252 bytes)   .checked = true (check box)
-//   .role = WButtonRole::Default (Enter presses it) or ::Cancel (Escape does), .released
-//   = true (push button drawn not highlighted)   .limit = 15 (text box)
-//   .partner = WControlOf<&B::textb_1>, .range = WRange{30, 120}, .position = 90 (up-down;
-//   the partner is set first, so the position shows in it)
-//   .range, .position, .pageSize = 20, .tickFrequency = 1 (track bar)
-//   .setup = [](B& f) { f.pictb_3->SetBitmap(...); } for anything else; it runs after
-//   the fields, before the name.
-// A setting that the member's class has no operation for fails the build, as does a
-// control row without item and name or a timer row with them. Texts, styles and places
-// come from the template item.
+// 3. The form class declares its handlers from the same list and defines them:
+//       FOO_BINDINGS(W_NOTHING, W_NOTHING, W_OVERRIDE_ON, W_OVERRIDE_ON_FORM)
 //
-// Wires: WWire<&B::member, &Class::Event, &B::handler>() for an event of a control, a
-// timer or a window object (&WTimer::TimerEvent, &WSlider::ScrollEvent, ...), and
-// WWireForm<&WWindow::Event, &B::handler>() for one of the window itself. The handler
-// must be a member of the base with the event's data type, or the build fails. A wire
-// of a control's CreateEvent also makes the create handler raise that event, once per
-// wire, in wire order. Handlers the form attaches itself (as the start window does for
-// its own close handler) run before the generated ones: the newest runs first.
+// The rows the macros write can be written by hand (the layer's tests do):
+// WPart<&B::member>(item, "name", {settings}), WPart<&B::timer>(), WWire<&B::member,
+// &Class::Event, &B::handler>() and WWireForm<&WWindow::Event, &B::handler>(). A handler
+// must be a member of the base with the event's data type, or the build fails. A wire of
+// a control's CreateEvent also makes the create handler raise that event, once per wire,
+// in wire order. Handlers the form attaches itself (as the start window does for its own
+// close handler) run before the generated ones: the newest runs first.
 //
 // WFormDescription: .name (the window's internal name), .parts, .wires, .create (the
 // form's own create code; its result is the create handler's), .showsItself = true
@@ -99,13 +84,36 @@
 // window's icon, font "8.MS Sans Serif", colours and name; bind every control to its
 // item (a control that cannot be bound, or a template item left without a control,
 // destroys the window at once, so that it is never made); per control its settings,
-// then its name; attach the wires; SetTabOrder (the
-// controls front to back in member order; write it by hand for any other order); the
-// form's own create code; raise the wired CreateEvents; show the window. The close
-// handler ends a dialog with 0, or destroys a modeless window, and then posts the quit
-// message with 0 if the window is the application's main window; it returns true. The
-// destroy handler detaches the wires, deletes the members in member order, nulls them
-// and returns false.
+// then its name; attach the wires; SetTabOrder (the controls front to back in member
+// order; write it by hand for any other order); the form's own create code; raise the
+// wired CreateEvents; show the window. The close handler ends a dialog with 0, or
+// destroys a modeless window, and then posts the quit message with 0 if the window is
+// the application's main window; it returns true. The destroy handler detaches the
+// wires, deletes the members in member order, nulls them and returns false.
+
+// What a binding list becomes, row by row.
+#define W_NOTHING(...)
+// The base's members and its handlers, pure virtual.
+#define W_DECLARE_CONTROL(Class, member, ...) Class* member = nullptr;
+#define W_DECLARE_OBJECT(Class, member) Class* member = nullptr;
+#define W_DECLARE_ON(member, Class, Name) \
+    virtual bool member##_##Name(WObject* source, WEventDataOf<&Class::Name##Event>* data) = 0;
+#define W_DECLARE_ON_FORM(form, Name) \
+    virtual bool form##_##Name(WObject* source, WEventDataOf<&WWindow::Name##Event>* data) = 0;
+// The table's rows, in the base's Description(), where B names the base.
+#define W_PART_CONTROL(Class, member, item, ...) WPart<&B::member>(item, #member, {__VA_ARGS__}),
+#define W_PART_OBJECT(Class, member) WPart<&B::member>(),
+#define W_WIRE_ON(member, Class, Name) \
+    WWire<&B::member, &Class::Name##Event, &B::member##_##Name>(),
+#define W_WIRE_ON_FORM(form, Name) WWireForm<&WWindow::Name##Event, &B::form##_##Name>(),
+// The form class's overrides of the handlers.
+#define W_OVERRIDE_ON(member, Class, Name) \
+    bool member##_##Name(WObject* source, WEventDataOf<&Class::Name##Event>* data) override;
+#define W_OVERRIDE_ON_FORM(form, Name) \
+    bool form##_##Name(WObject* source, WEventDataOf<&WWindow::Name##Event>* data) override;
+// A test's view of the members: `using Base::member;` in a class that names its Base.
+#define W_USING_CONTROL(Class, member, ...) using Base::member;
+#define W_USING_OBJECT(Class, member) using Base::member;
 
 // The window's part of the create handler: icon, font, colours and internal name.
 void WSetUpGeneratedWindow(WForm& form, std::string_view name, bool icon, int backColor,
@@ -194,8 +202,6 @@ class WGeneratedForm {
 
     void SetUp(const WFormPart<Form>& part) {
         part.apply(form_, part.settings);
-        if (part.settings.setup)
-            part.settings.setup(form_);
         if (WControl* control = part.control(form_))
             control->SetName(WString(part.name));
     }

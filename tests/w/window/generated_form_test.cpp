@@ -32,6 +32,12 @@ struct Child : WDialog {
     ~Child() override { --liveChildren; }
 };
 
+// The picture setting's loader: 3 x 2 red pixels.
+bool RedPicture(WBitmap& bitmap) {
+    bitmap = WBitmap::FromPixels(3, 2, std::vector<std::uint32_t>(6, 0xFFFF0000u));
+    return true;
+}
+
 // A generated base as a form's would be, over the control bench's template.
 class BenchBase : public WDialog {
   public:
@@ -68,9 +74,8 @@ class BenchBase : public WDialog {
             WPart<&B::timer>(),
             WPart<&B::mode>(3, "mode", {.autoSize = true, .checked = true}),
             WPart<&B::time>(4, "time", {.limit = 3}),
-            WPart<&B::arrows>(
-                5, "arrows",
-                {.partner = WControlOf<&B::time>, .range = WRange{30, 120}, .position = 90}),
+            WPart<&B::arrows>(5, "arrows",
+                              {.partner = 4, .range = WRange{30, 120}, .position = 90}),
             WPart<&B::child>(),
             WPart<&B::speed>(
                 6, "speed",
@@ -79,9 +84,8 @@ class BenchBase : public WDialog {
                              {.font = "10.MS Sans Serif.Bold",
                               .foreColor = 6,
                               .autoSize = true,
-                              .toolTip = "Schie\xDF!",
-                              .setup = [](B& f) { f.label->SetText("hinten"); }}),
-            WPart<&B::picture>(8, "picture"),
+                              .toolTip = "Schie\xDF!"}),
+            WPart<&B::picture>(8, "picture", {.picture = &RedPicture}),
         };
         static constexpr WFormWire<B> wires[] = {
             WWire<&B::start, &WWindow::ClickEvent, &B::start_Click>(),
@@ -195,9 +199,11 @@ TEST(GeneratedFormTest, BuildsEveryRowAsItsTableSays) {
         EXPECT_EQ(bench.label->GetFont(), WParseFontDescription("10.MS Sans Serif.Bold"));
         EXPECT_EQ(bench.label->GetForeColor(), WRgb(0, 0, 128));
         EXPECT_EQ(bench.label->GetToolTip(), WString("Schie\xDF!"));
-        EXPECT_EQ(bench.label->GetText(), WString("hinten"));
+        // Auto-size measures the template's text in the font the row gives.
         EXPECT_EQ(bench.label->GetWidth(),
-                  WTextPainter::Measure(bench.label->GetFont(), "hinten", true).w);
+                  WTextPainter::Measure(bench.label->GetFont(), "vorne", true).w);
+        EXPECT_EQ(bench.picture->GetBitmap().GetWidth(), 3);
+        EXPECT_EQ(bench.picture->GetBitmap().GetPixel(2, 1), 0xFFFF0000u);
         EXPECT_NE(bench.child, nullptr);
         EXPECT_EQ(liveChildren, 1);
     });
