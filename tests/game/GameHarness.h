@@ -16,17 +16,8 @@
 
 // The field with its controls and timers in reach of the test.
 struct TestSpiel : Spiel {
-    using __Spiel_Base::cb_exit;
-    using __Spiel_Base::dlg_eintrag;
-    using __Spiel_Base::label_1;
-    using __Spiel_Base::label_plusSek;
-    using __Spiel_Base::label_score;
-    using __Spiel_Base::label_zeit;
-    using __Spiel_Base::pictb_1;
-    using __Spiel_Base::timer_appear;
-    using __Spiel_Base::timer_bonus;
-    using __Spiel_Base::timer_countdown;
-    using __Spiel_Base::timer_stay;
+    using Base = __Spiel_Base;
+    SPIEL_BINDINGS(W_USING_CONTROL, W_USING_OBJECT, W_NOTHING, W_NOTHING)
 };
 
 // One request of the program to play a sound, by resource name.

@@ -103,7 +103,7 @@ const std::vector<FormCase> kForms = {
      }},
 };
 
-TEST(FormsTest, EveryWindowBindsEachItemOfItsTemplateOnceAndNoOther) {
+TEST(GameFormsTest, EveryWindowBindsEachItemOfItsTemplateOnceAndNoOther) {
     for (const FormCase& form : kForms) {
         SCOPED_TRACE(form.name);
         HeadlessSystem system;

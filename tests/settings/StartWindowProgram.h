@@ -15,33 +15,8 @@
 
 // The start window as the program makes it, with its members in reach of the test.
 struct StartWindow : Form1 {
-    using Form1::cb_1;
-    using Form1::cb_2;
-    using Form1::cb_3;
-    using Form1::checkbox_1;
-    using Form1::checkbox_2;
-    using Form1::checkbox_3;
-    using Form1::checkbox_4;
-    using Form1::checkbox_5;
-    using Form1::dlg_high;
-    using Form1::dlg_spiel;
-    using Form1::dlg_splash;
-    using Form1::groupb_1;
-    using Form1::label_1;
-    using Form1::label_10;
-    using Form1::label_12;
-    using Form1::label_13;
-    using Form1::label_3;
-    using Form1::label_7;
-    using Form1::label_8;
-    using Form1::label_speed;
-    using Form1::pictb_1;
-    using Form1::pictb_2;
-    using Form1::pictb_3;
-    using Form1::pictb_4;
-    using Form1::slider_1;
-    using Form1::textb_1;
-    using Form1::updown_1;
+    using Base = Form1;
+    FORM1_BINDINGS(W_USING_CONTROL, W_USING_OBJECT, W_NOTHING, W_NOTHING)
 };
 
 // A program that makes the start window its main window, as the start-up does, runs the

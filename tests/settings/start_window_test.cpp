@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,63 +29,15 @@ int PxY(int units) {
     return (units * 13 * 2 + 8) / 16;
 }
 
-// How a control ends up relative to its template place.
-enum class Place {
-    Exact,     // exactly the template's rectangle
-    Corner,    // the template's top-left corner; auto-size gives the size
-    Computed,  // moved by the window's own code, checked on its own
-};
+// Client pixels of a template item's place.
+WRect Pixels(const WDialogItem& item) {
+    return {PxX(item.x), PxY(item.y), PxX(item.cx), PxY(item.cy)};
+}
 
-struct Item {
-    const char* name;
-    int id;
-    int x, y, w, h;
-    Place place;
-};
-
-// The template of the start window as the form designer laid it out.
-const std::vector<Item> kItems = {
-    {"groupb_1", 101, 1, 1, 184, 160, Place::Exact},
-    {"label_1", 102, 15, 19, 158, 8, Place::Corner},
-    {"checkbox_1", 103, 17, 29, 27, 12, Place::Corner},
-    {"checkbox_2", 104, 66, 29, 27, 12, Place::Corner},
-    {"checkbox_3", 105, 116, 29, 27, 12, Place::Corner},
-    {"frame_1", 106, 10, 15, 165, 30, Place::Exact},
-    {"label_2", 107, 15, 51, 67, 8, Place::Corner},
-    {"frame_2", 108, 10, 48, 165, 37, Place::Exact},
-    {"label_3", 109, 16, 94, 35, 8, Place::Corner},
-    {"label_4", 110, 94, 94, 65, 8, Place::Corner},
-    {"textb_1", 111, 56, 92, 32, 13, Place::Computed},
-    {"frame_3", 112, 10, 88, 165, 21, Place::Exact},
-    {"updown_1", 113, 86, 92, 11, 13, Place::Computed},
-    {"cb_1", 114, 70, 165, 45, 13, Place::Exact},
-    {"slider_1", 115, 15, 60, 155, 15, Place::Exact},
-    {"label_5", 116, 15, 73, 22, 8, Place::Corner},
-    {"label_6", 117, 140, 73, 26, 8, Place::Corner},
-    {"label_speed", 119, 85, 73, 12, 8, Place::Corner},
-    {"pictb_1", 120, 5, 165, 48, 40, Place::Computed},
-    {"pictb_2", 121, 135, 165, 48, 40, Place::Computed},
-    {"cb_3", 122, 70, 185, 45, 13, Place::Exact},
-    {"cb_2", 123, 70, 205, 45, 13, Place::Exact},
-    {"label_7", 124, 10, 210, 39, 8, Place::Computed},
-    {"label_8", 125, 145, 210, 40, 20, Place::Computed},
-    {"groupb_2", 126, 190, 1, 165, 211, Place::Exact},
-    {"pictb_3", 127, 200, 12, 149, 61, Place::Exact},
-    {"label_9", 128, 195, 87, 156, 10, Place::Exact},
-    {"label_10", 129, 195, 101, 155, 8, Place::Exact},
-    {"label_11", 130, 195, 124, 156, 8, Place::Exact},
-    {"label_12", 131, 195, 138, 155, 8, Place::Exact},
-    {"frame_4", 132, 195, 155, 155, 1, Place::Exact},
-    {"pictb_4", 133, 195, 160, 48, 40, Place::Corner},
-    {"label_13", 136, 190, 223, 165, 8, Place::Exact},
-    {"frame_5", 137, 10, 112, 165, 21, Place::Exact},
-    {"checkbox_4", 138, 15, 117, 154, 12, Place::Corner},
-    {"frame_6", 139, 10, 136, 165, 21, Place::Exact},
-    {"checkbox_5", 140, 15, 141, 110, 12, Place::Corner},
-};
-
-WRect Pixels(const Item& item) {
-    return {PxX(item.x), PxY(item.y), PxX(item.w), PxY(item.h)};
+WRect TemplatePlace(const WForm& form, int item) {
+    const WDialogItem* found = form.FindTemplateItem(item);
+    EXPECT_NE(found, nullptr) << item;
+    return found ? Pixels(*found) : WRect{};
 }
 
 std::map<std::string, WControl*> ByName(const WForm& form) {
@@ -94,26 +47,35 @@ std::map<std::string, WControl*> ByName(const WForm& form) {
     return controls;
 }
 
-TEST(StartWindowTest, EveryControlIsBoundNamedAndWhereTheTemplatePutsIt) {
+std::string ControlName(const WForm& form, int item) {
+    for (const WControl* control : form.Controls()) {
+        if (control->GetId() == item)
+            return std::string(control->GetName().View());
+    }
+    return {};
+}
+
+// The controls that the window's own code moves after building (the time box and its
+// arrows, the figures and their captions), each checked on its own below.
+const std::set<std::string> kMovedByTheWindow = {"textb_1", "updown_1", "pictb_1",
+                                                 "pictb_2", "label_7",  "label_8"};
+
+// Every other control stands where its template item puts it: at its place, or, when it
+// sizes itself to its content, at its place's top-left corner.
+TEST(StartWindowTest, EveryControlIsWhereItsTemplateItemPutsIt) {
     WithStartWindow([](StartWindowProgram&, StartWindow& window) {
-        const std::map<std::string, WControl*> controls = ByName(window);
-        ASSERT_EQ(window.Controls().size(), 37u);
-        ASSERT_EQ(controls.size(), 37u);
-        for (const Item& item : kItems) {
-            const auto found = controls.find(item.name);
-            ASSERT_NE(found, controls.end()) << item.name;
-            const WControl& control = *found->second;
-            EXPECT_EQ(control.GetId(), item.id) << item.name;
-            EXPECT_TRUE(control.GetVisible()) << item.name;
-            const WRect want = Pixels(item);
-            const WRect got = control.GetRectangle();
-            if (item.place == Place::Computed)
+        for (const WControl* control : window.Controls()) {
+            const std::string name(control->GetName().View());
+            EXPECT_TRUE(control->GetVisible()) << name;
+            if (kMovedByTheWindow.count(name))
                 continue;
-            EXPECT_EQ(got.x, want.x) << item.name;
-            EXPECT_EQ(got.y, want.y) << item.name;
-            if (item.place == Place::Exact) {
-                EXPECT_EQ(got.w, want.w) << item.name;
-                EXPECT_EQ(got.h, want.h) << item.name;
+            const WRect want = TemplatePlace(window, control->GetId());
+            const WRect got = control->GetRectangle();
+            EXPECT_EQ(got.x, want.x) << name;
+            EXPECT_EQ(got.y, want.y) << name;
+            if (!control->GetAutoSize()) {
+                EXPECT_EQ(got.w, want.w) << name;
+                EXPECT_EQ(got.h, want.h) << name;
             }
         }
     });
@@ -122,8 +84,8 @@ TEST(StartWindowTest, EveryControlIsBoundNamedAndWhereTheTemplatePutsIt) {
 // The arrows sit on the right end of the box's place, which gives up their width.
 TEST(StartWindowTest, TheArrowsTakeTheRightEndOfTheTimeBox) {
     WithStartWindow([](StartWindowProgram&, StartWindow& window) {
-        const WRect box = Pixels(kItems[10]);
-        const WRect arrows = Pixels(kItems[12]);
+        const WRect box = TemplatePlace(window, window.textb_1->GetId());
+        const WRect arrows = TemplatePlace(window, window.updown_1->GetId());
         const WRect textb = window.textb_1->GetRectangle();
         const WRect updown = window.updown_1->GetRectangle();
         EXPECT_EQ(textb.x, box.x);
@@ -194,9 +156,18 @@ TEST(StartWindowTest, ItOpensWithTheGivenChoices) {
     });
 }
 
-TEST(StartWindowTest, TabVisitsTheEightControlsInItemOrder) {
+// Tab goes round the tab stops of the template in item order, and never reaches the
+// time box, its arrows or the track bar.
+TEST(StartWindowTest, TabVisitsTheTabStopsInItemOrder) {
     std::vector<std::string> visited;
+    std::vector<std::string> cycle;
     std::vector<StartWindowStep> steps;
+    steps.push_back([&cycle](StartWindowProgram&, StartWindow& window) {
+        for (const WDialogItem& item : window.Template().items) {
+            if (item.style & 0x00010000u)  // WS_TABSTOP
+                cycle.push_back(ControlName(window, item.id));
+        }
+    });
     for (int i = 0; i < 17; ++i) {
         steps.push_back([&visited](StartWindowProgram& program, StartWindow& window) {
             if (const WControl* focus = window.GetFocus())
@@ -205,15 +176,18 @@ TEST(StartWindowTest, TabVisitsTheEightControlsInItemOrder) {
         });
     }
     WithStartWindow(steps);
-    const std::vector<std::string> cycle = {"checkbox_1", "checkbox_2", "checkbox_3", "cb_1",
-                                            "cb_3",       "cb_2",       "checkbox_4", "checkbox_5"};
-    ASSERT_GE(visited.size(), 16u);
-    // Wherever the focus starts, the next sixteen stops are the cycle twice.
-    const auto start = std::find(cycle.begin(), cycle.end(), visited[visited.size() - 16]);
-    ASSERT_NE(start, cycle.end()) << visited[visited.size() - 16];
+    ASSERT_GE(cycle.size(), 2u);
+    const std::size_t rounds = 2 * cycle.size();
+    ASSERT_GE(visited.size(), rounds);
+    // Wherever the focus starts, the last stops are the cycle twice.
+    const std::size_t first = visited.size() - rounds;
+    const auto start = std::find(cycle.begin(), cycle.end(), visited[first]);
+    ASSERT_NE(start, cycle.end()) << visited[first];
     const std::size_t offset = static_cast<std::size_t>(start - cycle.begin());
-    for (std::size_t i = 0; i < 16; ++i)
-        EXPECT_EQ(visited[visited.size() - 16 + i], cycle[(offset + i) % cycle.size()]) << i;
+    for (std::size_t i = 0; i < rounds; ++i)
+        EXPECT_EQ(visited[first + i], cycle[(offset + i) % cycle.size()]) << i;
+    for (const char* never : {"textb_1", "updown_1", "slider_1"})
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), never), 0) << never;
 }
 
 // The pictures of the README; each must show what the window is made of.

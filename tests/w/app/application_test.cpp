@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/HeadlessSystem.h"
+#include "tests/support/ScriptedMachine.h"
 #include "w/app/WExeApplication.h"
 
 namespace {
@@ -41,7 +41,7 @@ struct App : WExeApplication {
 };
 
 TEST(ApplicationTest, RunFiresStartRunEndAndReturnsTheQuitCode) {
-    HeadlessSystem system;
+    ScriptedMachine system;
     App app;
     app.exitCode = 5;
     EXPECT_EQ(app.Run(&system, nullptr, nullptr, 0), 5);
@@ -49,7 +49,7 @@ TEST(ApplicationTest, RunFiresStartRunEndAndReturnsTheQuitCode) {
 }
 
 TEST(ApplicationTest, AnAbortedStartSkipsTheRunButNotTheEnd) {
-    HeadlessSystem system;
+    ScriptedMachine system;
     App app;
     app.abortOnStart = true;
     EXPECT_EQ(app.Run(&system, nullptr, nullptr, 0), -1);
@@ -57,7 +57,7 @@ TEST(ApplicationTest, AnAbortedStartSkipsTheRunButNotTheEnd) {
 }
 
 TEST(ApplicationTest, TheSystemIsCurrentOnlyWhileTheProgramRuns) {
-    HeadlessSystem system;
+    ScriptedMachine system;
     App app;
     app.Run(&system, nullptr, nullptr, 0);
     EXPECT_EQ(WMachine::Current(), nullptr);

@@ -72,7 +72,7 @@ TEST_F(FormsTest, AMaximisedPopUpCoversTheScreen) {
             EXPECT_EQ(field.GetRectangle(), Screen());
             EXPECT_TRUE(field.GetVisible());
         });
-        EXPECT_TRUE(field.LoadWindow(nullptr, "ID_Spiel"));
+        EXPECT_TRUE(field.LoadWindow(nullptr, "ID_Field"));
     });
 }
 
@@ -87,7 +87,7 @@ TEST_F(FormsTest, SizesComeFromDialogUnitsOfTheTemplateFont) {
             EXPECT_EQ(entry.GetHeight(), 41);
             system.Script().WhenIdle([&] { system.PressCloseBox(entry); });
         };
-        entry.LoadWindow(nullptr, "ID_eintrag");
+        entry.LoadWindow(nullptr, "ID_Entry");
     });
 }
 
@@ -95,7 +95,7 @@ TEST_F(FormsTest, TemplateNamesAreMatchedWithoutRegardToCaseAndAMissingOneMakesN
     Run([&] {
         Dialog found;
         found.onCreate = [&] { system.Script().WhenIdle([&] { system.PressCloseBox(found); }); };
-        EXPECT_TRUE(found.LoadWindow(nullptr, "iD_eInTrAg"));
+        EXPECT_TRUE(found.LoadWindow(nullptr, "iD_eNtRy"));
         Dialog missing;
         EXPECT_FALSE(missing.LoadWindow(nullptr, "ID_Nirgends"));
         EXPECT_FALSE(missing.IsCreated());
@@ -106,7 +106,7 @@ TEST_F(FormsTest, TemplateNamesAreMatchedWithoutRegardToCaseAndAMissingOneMakesN
 TEST_F(FormsTest, TheOwnerTakesNoInputWhileAModalWindowRunsAndGetsItBackAfter) {
     Run([&] {
         Owner owner;
-        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Owner"));
         owner.Show();
         Dialog modal;
         modal.onCreate = [&] {
@@ -115,7 +115,7 @@ TEST_F(FormsTest, TheOwnerTakesNoInputWhileAModalWindowRunsAndGetsItBackAfter) {
             system.PressCloseBox(owner);
             system.Script().WhenIdle([&] { system.PressCloseBox(modal); });
         };
-        EXPECT_TRUE(modal.LoadWindow(&owner, "ID_eintrag"));
+        EXPECT_TRUE(modal.LoadWindow(&owner, "ID_Entry"));
         EXPECT_EQ(owner.mouseMoves, 0);
         EXPECT_TRUE(owner.GetEnabled());
         EXPECT_TRUE(owner.IsCreated());
@@ -131,22 +131,22 @@ TEST_F(FormsTest, ARunningDialogRefusesToRunAgain) {
         bool again = true;
         modal.onCreate = [&] {
             system.Script().WhenIdle([&] {
-                again = modal.LoadWindow(nullptr, "ID_eintrag");
+                again = modal.LoadWindow(nullptr, "ID_Entry");
                 system.PressCloseBox(modal);
             });
         };
-        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_eintrag"));
+        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_Entry"));
         EXPECT_FALSE(again);
         EXPECT_EQ(system.WindowsCreated(), 1);
         // Once it has ended it runs again.
-        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_eintrag"));
+        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_Entry"));
     });
 }
 
 TEST_F(FormsTest, AModalWindowIsCentredOverItsOwner) {
     Run([&] {
         Owner owner;
-        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Owner"));
         owner.CenterInWorkArea();
         Dialog modal;
         modal.onCreate = [&] {
@@ -157,7 +157,7 @@ TEST_F(FormsTest, AModalWindowIsCentredOverItsOwner) {
             EXPECT_LE(std::abs((m.y + m.h / 2) - (o.y + o.h / 2)), 1);
             system.Script().WhenIdle([&] { system.PressCloseBox(modal); });
         };
-        modal.LoadWindow(&owner, "ID_high");
+        modal.LoadWindow(&owner, "ID_Table");
     });
 }
 
@@ -168,7 +168,7 @@ TEST_F(FormsTest, APostedCloseRequestReachesTheWindowAfterTheHandler) {
             modal.PostCloseRequest();
             EXPECT_EQ(modal.closes, 0);
         };
-        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_eintrag"));
+        EXPECT_TRUE(modal.LoadWindow(nullptr, "ID_Entry"));
         EXPECT_EQ(modal.closes, 1);
     });
 }
@@ -182,7 +182,7 @@ TEST_F(FormsTest, ACloseRequestWaitsWhileAModalWindowRunsOverItsWindow) {
         SCOPED_TRACE(hideOwner ? "owner hidden" : "owner disabled");
         Run([&] {
             Owner owner;
-            ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+            ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Owner"));
             owner.Show();
             Dialog modal;
             modal.onCreate = [&] {
@@ -196,7 +196,7 @@ TEST_F(FormsTest, ACloseRequestWaitsWhileAModalWindowRunsOverItsWindow) {
             if (hideOwner) {
                 owner.Hide();
             }
-            EXPECT_TRUE(modal.LoadWindow(hideOwner ? nullptr : &owner, "ID_eintrag"));
+            EXPECT_TRUE(modal.LoadWindow(hideOwner ? nullptr : &owner, "ID_Entry"));
             EXPECT_EQ(owner.closes, 0);
             if (hideOwner) {
                 owner.Show();
@@ -210,7 +210,7 @@ TEST_F(FormsTest, ACloseRequestWaitsWhileAModalWindowRunsOverItsWindow) {
                     system.PressCloseBox(other);
                 });
             };
-            EXPECT_TRUE(other.LoadWindow(nullptr, "ID_eintrag"));
+            EXPECT_TRUE(other.LoadWindow(nullptr, "ID_Entry"));
             EXPECT_EQ(owner.closes, 1);
         });
     }
@@ -220,7 +220,7 @@ TEST_F(FormsTest, ACloseRequestWaitsWhileAModalWindowRunsOverItsWindow) {
 TEST_F(FormsTest, TheKeyboardGivenToAWindowUnderAModalOneGoesOnToTheModalOne) {
     Run([&] {
         Owner owner;
-        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Form1"));
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Owner"));
         owner.Show();
         Dialog modal;
         int raisedBefore = 0;
@@ -235,7 +235,7 @@ TEST_F(FormsTest, TheKeyboardGivenToAWindowUnderAModalOneGoesOnToTheModalOne) {
                 });
             });
         };
-        EXPECT_TRUE(modal.LoadWindow(&owner, "ID_eintrag"));
+        EXPECT_TRUE(modal.LoadWindow(&owner, "ID_Entry"));
         EXPECT_EQ(raisedAfter, raisedBefore + 1);
         // A window that takes input keeps the keyboard it was given.
         const int ownerRaised = system.TimesRaised(owner);
@@ -244,7 +244,7 @@ TEST_F(FormsTest, TheKeyboardGivenToAWindowUnderAModalOneGoesOnToTheModalOne) {
             system.Activate(owner);
             system.Script().WhenIdle([&] { system.PressCloseBox(other); });
         };
-        EXPECT_TRUE(other.LoadWindow(nullptr, "ID_eintrag"));
+        EXPECT_TRUE(other.LoadWindow(nullptr, "ID_Entry"));
         EXPECT_EQ(system.TimesRaised(owner), ownerRaised);
     });
 }
