@@ -197,6 +197,28 @@ dismiss_splash() {
     click_in "$splash" 175 200
 }
 
+# shoot_until_result XLOOK: whenever Glumm shows, shoots him, until the game's result
+# comes up, for at most a minute. Prints the result box's id and the number of shots.
+shoot_until_result() {
+    local at result hits=0 deadline=$((SECONDS + 60))
+    while [ $SECONDS -lt $deadline ]; do
+        if at=$("$1" glumm); then
+            # shellcheck disable=SC2086
+            xdotool mousemove $at
+            xdotool click 1
+            hits=$((hits + 1))
+            sleep 0.3
+        else
+            sleep 0.03
+        fi
+        if result=$(find_window '\|\|\| Glumm Over \|\|\|'); then
+            echo "$(head -n1 <<<"$result") $hits"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # wait_game: waits for the game to end and sets GAME_CODE to its exit code.
 wait_game() {
     GAME_CODE=0

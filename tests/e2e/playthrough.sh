@@ -50,26 +50,8 @@ cursor=
 scope() { cursor=$("$xlook" cursor) && [ "$cursor" = "32x32 0,0 scope" ]; }
 eventually scope || fail "the pointer over the field is ${cursor:-not to be seen}, not the scope at 0,0"
 
-# Play: whenever Glumm shows, shoot him, until the result comes up.
-hits=0
-result=
-deadline=$((SECONDS + 60))
-while [ $SECONDS -lt $deadline ]; do
-    if at=$("$xlook" glumm); then
-        # shellcheck disable=SC2086
-        xdotool mousemove $at
-        xdotool click 1
-        hits=$((hits + 1))
-        sleep 0.3
-    else
-        sleep 0.03
-    fi
-    if result=$(find_window '\|\|\| Glumm Over \|\|\|'); then
-        break
-    fi
-done
-[ -n "$result" ] || fail "no result after a minute"
-result=$(head -n1 <<<"$result")
+played=$(shoot_until_result "$xlook") || fail "no result after a minute"
+read -r result hits <<<"$played"
 [ "$hits" -gt 0 ] || fail "Glumm never showed"
 expect_focus "$result" "the result"
 xdotool key Return
