@@ -32,7 +32,6 @@ WSdlQuitSignals::WSdlQuitSignals() {
     if (pipe2(wake_, O_CLOEXEC) != 0)
         return;
     wakeFd.store(wake_[1]);
-    watcher_ = std::thread([this] { Watch(); });
     for (int i = 0; i < 3; ++i) {
         struct sigaction current {};
         if (sigaction(kSignals[i], nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
@@ -66,6 +65,11 @@ WSdlQuitSignals::~WSdlQuitSignals() {
 }
 
 void WSdlQuitSignals::Arm() {
+    // Not before: in a process with a second thread every getc takes a lock, and
+    // opening the display reads the input method's compose table a character at a
+    // time, 11 ms slower so.
+    if (wake_[1] >= 0 && !watcher_.joinable())
+        watcher_ = std::thread([this] { Watch(); });
     armed.store(true);
 }
 
