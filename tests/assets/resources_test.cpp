@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "assets/FormItems.h"
 #include "assets/PictureResource.h"
 #include "tests/assets/VersionNode.h"
 #include "w/core/WBuffer.h"
@@ -100,13 +102,20 @@ Check Bitmap() {
     };
 }
 
-Check Dialog(const char* caption, int x, int y, int cx, int cy, std::size_t items, bool visible) {
+// `items`: the item numbers the resource compiler listed for the template, which the
+// parser must find in the bytes it wrote.
+template <std::size_t N>
+Check Dialog(const char* caption, int x, int y, int cx, int cy, const std::array<int, N>& items,
+             bool visible) {
     return [=](Bytes bytes) {
         WDialogTemplate t;
         ASSERT_TRUE(ParseDialogTemplate(bytes, t));
         EXPECT_EQ(t.caption.ToUtf8(), caption);
         EXPECT_EQ((std::vector{t.x, t.y, t.cx, t.cy}), (std::vector{x, y, cx, cy}));
-        EXPECT_EQ(t.items.size(), items);
+        std::vector<int> ids;
+        for (const WDialogItem& item : t.items)
+            ids.push_back(item.id);
+        EXPECT_EQ(ids, std::vector<int>(items.begin(), items.end()));
         EXPECT_EQ((t.style & win32::WS_VISIBLE) != 0, visible);
         EXPECT_EQ(t.pointSize, 8);
         EXPECT_EQ(t.faceName, "MS Sans Serif");
@@ -171,12 +180,15 @@ TEST(ProgramResourcesTest, EveryResourceIsThereInItsFormat) {
         {WResourceType::GroupIcon, nullptr, 100, Icon()},
         {WResourceType::Bitmap, nullptr, 100, Bitmap()},
         {WResourceType::Dialog, "ID_Form1", 0,
-         Dialog("Kobalwig | der Tolpo-Shooter", 63, 65, 359, 235, 37, false)},
-        {WResourceType::Dialog, "ID_Splash", 0, Dialog("", 111, 103, 182, 142, 1, true)},
-        {WResourceType::Dialog, "ID_Spiel", 0, Dialog("", 155, 98, 256, 214, 6, true)},
+         Dialog("Kobalwig | der Tolpo-Shooter", 63, 65, 359, 235, kobalwig_items::ID_FORM1, false)},
+        {WResourceType::Dialog, "ID_Splash", 0,
+         Dialog("", 111, 103, 182, 142, kobalwig_items::ID_SPLASH, true)},
+        {WResourceType::Dialog, "ID_Spiel", 0,
+         Dialog("", 155, 98, 256, 214, kobalwig_items::ID_SPIEL, true)},
         {WResourceType::Dialog, "ID_high", 0,
-         Dialog("Kobalwig | Die Highscores", 147, 95, 207, 153, 20, true)},
-        {WResourceType::Dialog, "ID_eintrag", 0, Dialog("Kobalwig", 97, 114, 196, 25, 3, true)},
+         Dialog("Kobalwig | Die Highscores", 147, 95, 207, 153, kobalwig_items::ID_HIGH, true)},
+        {WResourceType::Dialog, "ID_eintrag", 0,
+         Dialog("Kobalwig", 97, 114, 196, 25, kobalwig_items::ID_EINTRAG, true)},
         {WResourceType::Version, nullptr, 1, Version()},
     };
     const WModule& module = WModule::Program();

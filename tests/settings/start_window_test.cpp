@@ -168,7 +168,8 @@ TEST(StartWindowTest, TabVisitsTheTabStopsInItemOrder) {
                 cycle.push_back(ControlName(window, item.id));
         }
     });
-    for (int i = 0; i < 17; ++i) {
+    // Enough presses for the cycle twice and more, up to 20 tab stops.
+    for (int i = 0; i < 41; ++i) {
         steps.push_back([&visited](StartWindowProgram& program, StartWindow& window) {
             if (const WControl* focus = window.GetFocus())
                 visited.emplace_back(focus->GetName().View());
