@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "w/media/WCursorImage.h"
 #include "w/platform/sdl/WSdlCursor.h"
+#include "w/platform/sdl/WSdlWayland.h"
 #include "w/platform/sdl/WSdlWindow.h"
 #include "w/platform/sdl/WSdlX11Desktop.h"
 #include "w/platform/sdl/WSdlX11Errors.h"
@@ -75,8 +77,9 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // We paint every pixel ourselves: the platform's own framebuffer is all we need, and
-    // an OpenGL texture behind it would bring a whole GL stack into memory.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // an OpenGL texture behind it would bring a whole GL stack into memory. SDL 2.26's
+    // Wayland driver has no framebuffer of its own: there the texture is the only way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, driver == "wayland" ? "1" : "0");
     // Overriding: SDL_VIDEODRIVER in the environment must not choose another driver.
     if (!driver.empty())
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
@@ -168,6 +171,32 @@ std::optional<std::uint64_t> WSdlDisplay::AskBack() {
         }
     }
     return kAskBackEveryMs;
+}
+
+namespace {
+[[noreturn]] void EndNow(const std::string& why, int code) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    std::fflush(stderr);
+    // Not exit(): the sound thread and SDL's own would run on into static destructors.
+    std::_Exit(code);
+}
+}  // namespace
+
+void WSdlDisplay::EndIfLost() const {
+    if (!IsWayland() || handles_.empty())
+        return;
+    if (WSdlWaylandConnectionLost(SDL_GetWindowFromID(handles_.begin()->first)))
+        EndNow(std::string("lost the connection to the wayland display \"") +
+                   SDL_getenv("WAYLAND_DISPLAY") + "\"",
+               1);
+}
+
+void WSdlDisplay::EndWithoutSurface() {
+    std::string why =
+        std::string("the ") + SDL_GetCurrentVideoDriver() + " display gives no window surface";
+    if (const char* error = SDL_GetError(); error && *error)
+        why += std::string(": ") + error;
+    EndNow(why, 255);
 }
 
 bool WSdlDisplay::IsWayland() {

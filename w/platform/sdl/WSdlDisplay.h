@@ -45,6 +45,13 @@ class WSdlDisplay final : public WDisplay {
     // at most before the next call, none when no window waits.
     std::optional<std::uint64_t> AskBack();
     static bool IsWayland();
+    // A display that went away ends the program, as Xlib ends it when the X server goes:
+    // one line on standard error and exit code 1. Nothing could be shown any more, and
+    // waiting on a closed connection would spin.
+    void EndIfLost() const;
+    // A shown window without pixels of its own can show nothing: the program ends as
+    // without a display, with one line and exit code 255.
+    [[noreturn]] static void EndWithoutSurface();
 
   private:
     explicit WSdlDisplay(WScale scale) : scale_(scale) {}

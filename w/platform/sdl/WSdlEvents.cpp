@@ -29,6 +29,8 @@ bool WSdlEvents::Poll(WMessageQueue& queue) {
         Enqueue(event, display_, queue);
         any = true;
     }
+    if (display_)
+        display_->EndIfLost();
     return any;
 }
 
@@ -58,6 +60,8 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
         timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout)) : SDL_WaitEvent(&event);
     if (got)
         Enqueue(event, display_, queue);
+    if (display_)
+        display_->EndIfLost();
 }
 
 void WSdlEvents::Sleep(std::uint64_t ms) {

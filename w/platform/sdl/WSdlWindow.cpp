@@ -4,6 +4,7 @@
 
 #include "w/media/WBitmap.h"
 #include "w/platform/sdl/WSdlDisplay.h"
+#include "w/platform/sdl/WSdlX11Image.h"
 #include "w/window/WCanvas.h"
 
 WSdlWindow::~WSdlWindow() {
@@ -30,6 +31,11 @@ void WSdlWindow::SetBounds(const WRect& logical) {
 void WSdlWindow::SetVisible(bool visible) {
     if (visible) {
         SDL_ShowWindow(window_);
+        // X11 screens SDL has no framebuffer for get their pixels put as images; Wayland
+        // has no other way.
+        if (!SDL_GetWindowSurface(window_) &&
+            (WSdlDisplay::IsWayland() || !WSdlX11Image::HasTrueColours(window_)))
+            WSdlDisplay::EndWithoutSurface();
         return;
     }
     SDL_HideWindow(window_);
