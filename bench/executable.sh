@@ -2,8 +2,9 @@
 # The real executable under a private X server: start to the splash on the screen, as
 # the X server sees it (the window mapped and all its pixels drawn), beside bare SDL and
 # libjpeg showing the same picture (goal: at most 1.3 times that; medians of 15 runs in
-# turns), then the CPU while the splash and then the start window wait (under 0.5 % of a
-# core each).
+# turns), with SDL's dummy sound driver and, where pulseaudio is installed, on a private
+# PulseAudio server with a null sink as a desktop has; then the CPU while the splash and
+# then the start window wait (under 0.5 % of a core each).
 # Usage: bench/executable.sh build/release/app/kobalwig build/release/bench
 set -euo pipefail
 exe=$(realpath "$1")
@@ -13,6 +14,7 @@ runs=15
 tmp=$(mktemp -d)
 game=
 xvfb=
+pulse=
 # The game goes before its X server, so that it does not report the server's loss.
 cleanup() {
     if [ -n "$game" ]; then
@@ -20,6 +22,7 @@ cleanup() {
         wait "$game" 2>/dev/null || true
     fi
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    [ -z "$pulse" ] || kill "$pulse" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -39,7 +42,29 @@ done
 export DISPLAY=":$(head -n1 "$tmp/displayfd")" SDL_AUDIODRIVER=dummy
 cp "$exe" "$tmp/kobalwig"
 
+echo "with SDL's dummy sound driver:"
 "$bench/bench_splash_on_screen" "$runs" "$tmp/kobalwig" "$bench/bench_bare_splash"
+if command -v pulseaudio >/dev/null; then
+    mkdir "$tmp/pulse"
+    printf '%s\n' "load-module module-null-sink sink_name=bench rate=44100" \
+        "load-module module-native-protocol-unix auth-anonymous=1 socket=$tmp/pulse/native" \
+        "load-module module-suspend-on-idle" "set-default-sink bench" >"$tmp/pulse/bench.pa"
+    HOME="$tmp/pulse" PULSE_RUNTIME_PATH="$tmp/pulse" PULSE_STATE_PATH="$tmp/pulse" \
+        pulseaudio -n -F "$tmp/pulse/bench.pa" --daemonize=no --exit-idle-time=-1 \
+        >/dev/null 2>&1 &
+    pulse=$!
+    for _ in $(seq 250); do
+        [ -S "$tmp/pulse/native" ] && break
+        sleep 0.02
+    done
+    [ -S "$tmp/pulse/native" ] || fail "pulseaudio did not start"
+    echo "on a PulseAudio server:"
+    env -u SDL_AUDIODRIVER PULSE_SERVER="unix:$tmp/pulse/native" PULSE_RUNTIME_PATH="$tmp/pulse" \
+        "$bench/bench_splash_on_screen" "$runs" "$tmp/kobalwig" "$bench/bench_bare_splash"
+    kill "$pulse"
+    wait "$pulse" 2>/dev/null || true
+    pulse=
+fi
 
 # start PROGRAM: starts it and waits until it has a window on the screen; the process
 # stays in $game. (Not in a subshell: that would take $game, and the exit trap with it.)
