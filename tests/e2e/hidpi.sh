@@ -6,7 +6,7 @@
 # and on the field, which covers the screen, the medium figure to shoot is 238 x 280.
 # Then GDK_SCALE=2 without Xft.dpi: on 2560 x 1600 the splash is 700 x 800; on
 # 1024 x 768, too small for 640 x 480 at 2, the game keeps 1.
-# Usage: hidpi.sh EXE XCLOSE XLOOK
+# Usage: hidpi.sh EXE XCLOSE XLOOK [openbox]   (with openbox: under a window manager)
 . "$(dirname "$0")/lib.sh"
 exe=$1
 xclose=$2
@@ -14,6 +14,7 @@ xlook=$3
 SCREEN_W=3840
 SCREEN_H=2160
 start_xvfb -dpi 192
+[ "${4:-}" = openbox ] && start_openbox
 command -v xrdb >/dev/null || fail "xrdb is missing (scripts/setup installs x11-xserver-utils)"
 printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
 xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$' || fail "the X resources do not hold Xft.dpi 192"
@@ -84,8 +85,9 @@ wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "no start window 
 click_at "$start" 139 343
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden"
-kill "$XVFB_PID"
+kill ${WM_PID:+"$WM_PID"} "$XVFB_PID" 2>/dev/null || true
 wait "$XVFB_PID" 2>/dev/null || true
+WM_PID=
 XVFB_PID=
 
 # splash_with_gdk_scale WIDTH HEIGHT: sets SEEN to the splash's size with GDK_SCALE=2
