@@ -43,18 +43,11 @@ class eintrag;
 // name-entry dialog from "ID_Spiel", wires them to the form's handlers, ends the modal
 // run when the window is closed and tears down what it built. Each member is null while
 // the window does not exist; the controls stack front to back in member order.
+// Create runs the field modally over its parent (none in the game) until it has closed.
 class __Spiel_Base : public WDialog {
-  public:
-    // Runs the field modally over `parent` (none in the game) until it has closed.
-    bool Create(WForm* parent) { return LoadWindow(parent, "ID_Spiel"); }
-    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
-
   protected:
-    // The form's own create code, and its handlers.
+    // The form's own create code.
     virtual bool Spiel_Create() = 0;
     SPIEL_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
-
-  private:
-    static const WFormDescription<__Spiel_Base>& Description();
-    WGeneratedForm<__Spiel_Base> generated_{*this, Description()};
+    W_GENERATED_BASE(__Spiel_Base, "ID_Spiel")
 };

@@ -16,16 +16,9 @@ class WTextBox;
 
 // The generated base of the name-entry dialog: builds its three controls from
 // "ID_eintrag", ends the dialog when it is closed and tears down what it built.
+// Create runs the dialog modally over its parent until it has ended.
 class __eintrag_Base : public WDialog {
-  public:
-    // Runs the dialog modally over `parent` until it has ended.
-    bool Create(WForm* parent) { return LoadWindow(parent, "ID_eintrag"); }
-    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
-
   protected:
     EINTRAG_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
-
-  private:
-    static const WFormDescription<__eintrag_Base>& Description();
-    WGeneratedForm<__eintrag_Base> generated_{*this, Description()};
+    W_GENERATED_BASE(__eintrag_Base, "ID_eintrag")
 };

@@ -33,19 +33,11 @@ class WLabel;
 
 // The generated base of the high-score window: builds its 20 controls from "ID_high",
 // ends the dialog when it is closed and tears down what it built.
+// Create runs the dialog modally over its parent until it has ended.
 class __high_Base : public WDialog {
-  public:
-    // Runs the dialog modally over `parent` until it has ended.
-    bool Create(WForm* parent) { return LoadWindow(parent, "ID_high"); }
-    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
-
   protected:
     // The form's own code at the end of the create event.
     virtual bool high_Create() { return false; }
-
     HIGH_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
-
-  private:
-    static const WFormDescription<__high_Base>& Description();
-    WGeneratedForm<__high_Base> generated_{*this, Description()};
+    W_GENERATED_BASE(__high_Base, "ID_high")
 };

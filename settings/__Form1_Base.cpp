@@ -22,18 +22,6 @@ bool LoadLogo(WBitmap& logo) {
 }
 }  // namespace
 
-const WFormDescription<__Form1_Base>& __Form1_Base::Description() {
-    using B = __Form1_Base;
-    static constexpr WFormPart<B> parts[] = {
-        FORM1_BINDINGS(W_PART_CONTROL, W_PART_OBJECT, W_NOTHING, W_NOTHING)};
-    // The CreateEvents are raised in this order: pictb_1, label_10, pictb_4.
-    static constexpr WFormWire<B> wires[] = {
-        FORM1_BINDINGS(W_NOTHING, W_NOTHING, W_WIRE_ON, W_WIRE_ON_FORM)};
-    static constexpr WFormDescription<B> form{.name = "Form1",
-                                              .parts = parts,
-                                              .wires = wires,
-                                              .create = &B::Form1_Create,
-                                              .showsItself = true};
-    static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_FORM1));
-    return form;
-}
+// The CreateEvents are raised in this order: pictb_1, label_10, pictb_4.
+W_DESCRIBE_FORM(__Form1_Base, FORM1_BINDINGS, kobalwig_items::ID_FORM1, .name = "Form1",
+                .create = &B::Form1_Create, .showsItself = true)

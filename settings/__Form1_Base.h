@@ -82,18 +82,11 @@ class high;
 // The generated base of the start window: builds its controls and the three window
 // objects from "ID_Form1", wires them to the form's handlers, ends the program when it
 // is closed and tears down what it built.
+// Create makes the window, modeless and hidden, from "ID_Form1"; true once it exists.
 class __Form1_Base : public WModelessDialog {
-  public:
-    // Creates the window, modeless and hidden, from "ID_Form1"; true once it exists.
-    bool Create(WForm* parent) { return LoadWindow(parent, "ID_Form1"); }
-    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
-
   protected:
     // The form's own code at the end of the create event; it shows the window.
     virtual bool Form1_Create() { return false; }
     FORM1_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
-
-  private:
-    static const WFormDescription<__Form1_Base>& Description();
-    WGeneratedForm<__Form1_Base> generated_{*this, Description()};
+    W_GENERATED_BASE(__Form1_Base, "ID_Form1")
 };

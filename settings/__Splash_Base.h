@@ -16,16 +16,9 @@ class WPictureBox;
 
 // The generated base of the splash: its picture and the timer before the sounds, from
 // "ID_Splash", run modally over the still hidden start window.
+// Create runs the splash modally over its parent until it has been clicked away.
 class __Splash_Base : public WDialog {
-  public:
-    // Runs the splash modally over `parent` until it has been clicked away.
-    bool Create(WForm* parent) { return LoadWindow(parent, "ID_Splash"); }
-    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
-
   protected:
     SPLASH_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
-
-  private:
-    static const WFormDescription<__Splash_Base>& Description();
-    WGeneratedForm<__Splash_Base> generated_{*this, Description()};
+    W_GENERATED_BASE(__Splash_Base, "ID_Splash")
 };

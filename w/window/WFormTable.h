@@ -51,8 +51,8 @@ struct WFormPart {
 // One handler of the form attached to an event of a member or of the window itself.
 template <class Form>
 struct WFormWire {
-    void (*attach)(Form&);
-    void (*detach)(Form&);
+    void (*attach)(Form&) = nullptr;
+    void (*detach)(Form&) = nullptr;
     // The control whose CreateEvent this wires: the create handler raises it.
     WWindow* (*created)(Form&) = nullptr;
 };
@@ -215,9 +215,9 @@ consteval bool WBindsEveryItemOnce(const WFormPart<Form> (&parts)[N],
 // The whole of a generated base: its window and its members.
 template <class Form>
 struct WFormDescription {
-    std::string_view name = {};                   // the window's internal name
     std::span<const WFormPart<Form>> parts = {};  // in member order
     std::span<const WFormWire<Form>> wires = {};
+    std::string_view name = {};        // the window's internal name
     bool (Form::*create)() = nullptr;  // the form's own create code
     bool showsItself = false;          // the own create code makes the window visible
     bool icon = true;                  // the program's icon, resource 100

@@ -111,6 +111,38 @@
     bool member##_##Name(WObject* source, WEventDataOf<&Class::Name##Event>* data) override;
 #define W_OVERRIDE_ON_FORM(form, Name) \
     bool form##_##Name(WObject* source, WEventDataOf<&WWindow::Name##Event>* data) override;
+// The end of a base's class: SetTabOrder, the table and the generated part, which comes
+// last, since its destructor destroys the window, whose destroy handler reads the members.
+#define W_GENERATED_BASE(Base, templateName)            \
+  public:                                               \
+    bool Create(WForm* parent) {                        \
+        return LoadWindow(parent, templateName);        \
+    }                                                   \
+    virtual bool SetTabOrder() {                        \
+        return generated_.SetTabOrder();                \
+    }                                                   \
+                                                        \
+  private:                                              \
+    static const WFormDescription<Base>& Description(); \
+    WGeneratedForm<Base> generated_{*this, Description()};
+// The base's Description(), from its binding list and the item numbers of its template,
+// which the rows must bind each once (a mismatch fails the build); the rest are fields of
+// WFormDescription after .parts and .wires. The wires get one empty row more, so that a
+// form without handlers still has an array, and leave it out.
+#define W_DESCRIBE_FORM(Base, BINDINGS, items, ...)                                    \
+    const WFormDescription<Base>& Base::Description() {                                \
+        using B = Base;                                                                \
+        static constexpr WFormPart<B> parts[] = {                                      \
+            BINDINGS(W_PART_CONTROL, W_PART_OBJECT, W_NOTHING, W_NOTHING)};            \
+        static constexpr WFormWire<B> wiresAndEnd[] = {                                \
+            BINDINGS(W_NOTHING, W_NOTHING, W_WIRE_ON, W_WIRE_ON_FORM) WFormWire<B>{}}; \
+        static constexpr WFormDescription<B> form{                                     \
+            .parts = parts,                                                            \
+            .wires = std::span(wiresAndEnd, std::size(wiresAndEnd) - 1),               \
+            __VA_ARGS__};                                                              \
+        static_assert(WBindsEveryItemOnce(parts, items));                              \
+        return form;                                                                   \
+    }
 // A test's view of the members: `using Base::member;` in a class that names its Base.
 #define W_USING_CONTROL(Class, member, ...) using Base::member;
 #define W_USING_OBJECT(Class, member) using Base::member;

@@ -95,9 +95,9 @@ class BenchBase : public WDialog {
             WWire<&B::timer, &WTimer::TimerEvent, &B::timer_Timer>(),
             WWireForm<&WWindow::RightButtonUpEvent, &B::Bench_RightButtonUp>(),
         };
-        static constexpr WFormDescription<B> form{.name = "Bench",
-                                                  .parts = parts,
+        static constexpr WFormDescription<B> form{.parts = parts,
                                                   .wires = wires,
+                                                  .name = "Bench",
                                                   .create = &B::Bench_Create,
                                                   .backColor = 7,
                                                   .foreColor = 8};
