@@ -41,21 +41,25 @@ done
 # B: 30 seconds and slow figures, Start, shoot Glumm, the name, Beenden.
 run_game
 b_pid=$GAME_PID
-# Without a window manager the keyboard stays where it was: give it to B's window.
+# In front of the waiting ones: without a window manager the keys go where the pointer is.
 xdotool windowraise "$START"
-xdotool windowfocus --sync "$START"
 click_in "$START" 95 160
 xdotool key End BackSpace BackSpace BackSpace
 xdotool type 30
 click_in "$START" 200 110
 xdotool key End
 click_in "$START" 139 278
+field=$(wait_other_window "$START") || fail "no playing field"
 played=$(shoot_until_result "$xlook") || fail "no result after a minute"
 read -r result hits <<<"$played"
 [ "$hits" -gt 0 ] || fail "Glumm never showed"
 expect_focus "$result" "the result"
 xdotool key Return
-entry=$(wait_window "Kobalwig") || fail "no name entry after a scoring game"
+# The field bears the same title as the name entry.
+name_entry() {
+    find_windows --all --pid "$b_pid" --name "^Kobalwig\$" | grep -vx "$field"
+}
+entry=$(eventually name_entry >/dev/null && name_entry | head -n1) || fail "no name entry after a scoring game"
 expect_focus "$entry" "the name entry"
 xdotool type Bplayer
 xdotool key Return
