@@ -4,8 +4,9 @@
 # 700 x 800, the start window's client area 1078 x 764, its figure 136 x 160), the
 # pointer is the scope at twice its size, a click in the middle of a control hits it,
 # and on the field, which covers the screen, the medium figure to shoot is 238 x 280.
-# Then GDK_SCALE=2 without Xft.dpi: on 2560 x 1600 the splash is 700 x 800; on
-# 1024 x 768, too small for 640 x 480 at 2, the game keeps 1.
+# Then GDK_SCALE=2 without Xft.dpi: on 2560 x 1600 the splash is 700 x 800 and the
+# desktop's arrow (Adwaita's) is asked for at 48 x 48; on 1024 x 768, too small for
+# 640 x 480 at 2, the game keeps 1 and the arrow 24 x 24.
 # Usage: hidpi.sh EXE XCLOSE XLOOK [openbox]   (with openbox: under a window manager)
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -90,25 +91,30 @@ wait "$XVFB_PID" 2>/dev/null || true
 WM_PID=
 XVFB_PID=
 
-# splash_with_gdk_scale WIDTH HEIGHT: sets SEEN to the splash's size with GDK_SCALE=2
-# on such a screen.
+# splash_with_gdk_scale WIDTH HEIGHT: sets SEEN to the splash's size and the arrow's
+# over it with GDK_SCALE=2 on such a screen.
+[ -d /usr/share/icons/Adwaita/cursors ] ||
+    fail "the Adwaita cursors are missing (scripts/setup installs adwaita-icon-theme)"
 splash_with_gdk_scale() {
     SCREEN_W=$1
     SCREEN_H=$2
     start_xvfb
-    GDK_SCALE=2 start_game "$exe"
+    GDK_SCALE=2 XCURSOR_THEME=Adwaita start_game "$exe"
     splash=$(wait_splash) || fail "no splash with GDK_SCALE=2 on ${1}x$2"
     read -r _ _ w h < <(window_geometry "$splash")
+    xdotool mousemove --window "$splash" 20 20
+    arrow() { cursor=$("$xlook" cursor) && [ "${cursor%% *}" != 64x64 ]; }
+    eventually arrow || fail "no arrow over the splash with GDK_SCALE=2 on ${1}x$2"
     kill -KILL "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null || true
     GAME_PID=
     kill "$XVFB_PID"
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=
-    seen="${w}x$h"
+    seen="${w}x$h ${cursor%% *}"
 }
 splash_with_gdk_scale 2560 1600
-[ "$seen" = 700x800 ] || fail "with GDK_SCALE=2 on 2560x1600 the splash is $seen, not 700x800"
+[ "$seen" = "700x800 48x48" ] || fail "with GDK_SCALE=2 on 2560x1600 the splash and arrow are $seen, not 700x800 48x48"
 splash_with_gdk_scale 1024 768
-[ "$seen" = 350x400 ] || fail "with GDK_SCALE=2 on 1024x768 the splash is $seen, not 350x400"
-echo "at 192 dpi: splash 700x800, start window 1078x764, its figure 136x160, a click on Highscore hit it, scope 64x64, the medium figure 238x280 at $medium; GDK_SCALE=2: 2 on 2560x1600, 1 on 1024x768"
+[ "$seen" = "350x400 24x24" ] || fail "with GDK_SCALE=2 on 1024x768 the splash and arrow are $seen, not 350x400 24x24"
+echo "at 192 dpi: splash 700x800, start window 1078x764, its figure 136x160, a click on Highscore hit it, scope 64x64, the medium figure 238x280 at $medium; GDK_SCALE=2: 2 and a 48x48 arrow on 2560x1600, 1 and 24x24 on 1024x768"

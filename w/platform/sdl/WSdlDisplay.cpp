@@ -37,10 +37,8 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
         const char* name = SDL_getenv(desktop.variable);
         if (name == nullptr || *name == '\0')
             continue;
-        if (auto display = Open(desktop.driver)) {
-            display->TakeDesktopScale(desktop.driver);
+        if (auto display = Open(desktop.driver, DesktopScale(desktop.driver)))
             return display;
-        }
         whyNot += whyNot.empty() ? "" : "; ";
         whyNot += WhyNot(desktop.driver, desktop.variable);
     }
@@ -49,25 +47,23 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
     return nullptr;
 }
 
-// Before the first window, which is laid out at the scale. Only X11's scale is ours to
-// apply: a Wayland compositor enlarges a window that does not say it drew at the
-// output's scale itself, so there the program stays at 1.
-void WSdlDisplay::TakeDesktopScale(const char* driver) {
+// Before SDL starts, which makes the arrow at once. Only X11's scale is ours to apply:
+// a Wayland compositor enlarges a window that does not say it drew at the output's
+// scale itself, so there the program stays at 1.
+WScale WSdlDisplay::DesktopScale(const char* driver) {
     if (std::string(driver) != "x11")
-        return;
-    const std::string resources = WReadX11Resources(SDL_getenv("DISPLAY"));
-    const int asked = WDesktopScale(SDL_getenv("GDK_SCALE"), resources, 0);
+        return {};
+    const WX11Desktop desktop = WReadX11Desktop(SDL_getenv("DISPLAY"));
     // A scale the screen is too small for would leave the field no room for a figure.
-    SDL_Rect screen;
-    scale_.factor = asked > 1 && SDL_GetDisplayBounds(0, &screen) == 0
-                        ? WFitScale(asked, screen.w, screen.h)
-                        : 1;
+    const WScale scale{WFitScale(WDesktopScale(SDL_getenv("GDK_SCALE"), desktop.resources, 0),
+                                 desktop.width, desktop.height)};
     // The desktop's cursors at the size that matches: libXcursor takes the variable
     // before the resource and the dpi, so set it only where the user has chosen neither.
     const bool sizeChosen = SDL_getenv("XCURSOR_SIZE") != nullptr ||
-                            resources.find("Xcursor.size:") != std::string::npos;
-    if (scale_.factor > 1 && !sizeChosen)
-        setenv("XCURSOR_SIZE", std::to_string(24 * scale_.factor).c_str(), 0);
+                            desktop.resources.find("Xcursor.size:") != std::string::npos;
+    if (scale.factor > 1 && !sizeChosen)
+        setenv("XCURSOR_SIZE", std::to_string(24 * scale.factor).c_str(), 0);
+    return scale;
 }
 
 std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale scale) {

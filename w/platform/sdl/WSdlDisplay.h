@@ -56,7 +56,7 @@ class WSdlDisplay final : public WDisplay {
   private:
     explicit WSdlDisplay(WScale scale) : scale_(scale) {}
     // The scale the desktop `driver` asks for, as far as the screen holds it.
-    void TakeDesktopScale(const char* driver);
+    static WScale DesktopScale(const char* driver);
 
     WScale scale_;
     WSdlFonts fonts_;

@@ -2,14 +2,17 @@
 
 #include <X11/Xlib.h>
 
-// SDL keeps its own connection to itself until the first window: a short one of our
-// own reads the resources before the first window needs the scale.
-std::string WReadX11Resources(const char* name) {
+// Before SDL starts: the scale decides the size of the desktop's cursors, which
+// libXcursor fixes when SDL makes its first one.
+WX11Desktop WReadX11Desktop(const char* name) {
     Display* display = XOpenDisplay(name);
     if (!display)
         return {};
+    WX11Desktop desktop;
     const char* resources = XResourceManagerString(display);
-    std::string text = resources ? resources : "";
+    desktop.resources = resources ? resources : "";
+    desktop.width = DisplayWidth(display, DefaultScreen(display));
+    desktop.height = DisplayHeight(display, DefaultScreen(display));
     XCloseDisplay(display);
-    return text;
+    return desktop;
 }

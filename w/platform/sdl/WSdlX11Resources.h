@@ -2,7 +2,14 @@
 
 #include <string>
 
-// The X resources of the desktop (the root window's RESOURCE_MANAGER, which xrdb sets),
-// read through a connection of their own to the display `name`; empty where there are
-// none or the display does not open.
-std::string WReadX11Resources(const char* name);
+// What the X server tells of the desktop before SDL opens it: the X resources (the root
+// window's RESOURCE_MANAGER, which xrdb sets) and the size of the default screen.
+struct WX11Desktop {
+    std::string resources;
+    int width = 0;
+    int height = 0;
+};
+
+// Read through a connection of its own to the display `name`; empty where the display
+// does not open.
+WX11Desktop WReadX11Desktop(const char* name);
