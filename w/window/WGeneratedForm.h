@@ -15,8 +15,8 @@
 // 1. The binding list, in the base's header: one macro with a row per member, in member
 //    order (the order of making, binding, tab and stacking), each member's events right
 //    after it, the window's own events first (each line but the last ends in a
-//    backslash). Geometry, texts and styles come from the
-//    template item; the list names each member, its settings and its events once:
+//    backslash). Geometry, texts and styles come from the template item; the list names
+//    each member, its settings and its events once:
 //
 //   #define FOO_BINDINGS(W_CONTROL, W_OBJECT, W_ON, W_ON_FORM)
 //       W_ON_FORM(Foo, RightButtonUp)                  /* Foo_RightButtonUp */
@@ -33,36 +33,22 @@
 //    does not take fails the build. W_ON(member, class, Event) attaches the handler
 //    member_Event to class::EventEvent; W_ON_FORM(form, Event) form_Event to the window's.
 //
-// 2. The base:
+// 2. The base, which keeps the name of its template's form:
 //
 //   class __Foo_Base : public WDialog {  // WModelessDialog for the start window
-//     public:
-//       bool Create(WForm* parent) { return LoadWindow(parent, "ID_Foo"); }
-//       virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
 //     protected:
 //       virtual bool Foo_Create() { return false; }  // the form's own create code
 //       FOO_BINDINGS(W_DECLARE_CONTROL, W_DECLARE_OBJECT, W_DECLARE_ON, W_DECLARE_ON_FORM)
-//     private:
-//       static const WFormDescription<__Foo_Base>& Description();
-//       // Last: its destructor destroys the window, whose destroy handler reads the members.
-//       WGeneratedForm<__Foo_Base> generated_{*this, Description()};
+//       W_GENERATED_BASE(__Foo_Base, "ID_Foo")  // Create, SetTabOrder, the generated part
 //   };
 //
-//    and in its .cpp, which includes the member classes:
+//    and in its .cpp, which includes the member classes (Bar's header too) and the item
+//    numbers of the templates (assets/FormItems.h, made from the resource script), its
+//    table; the rows must bind each item of the template once and no other, or the build
+//    fails here:
 //
-//   const WFormDescription<__Foo_Base>& __Foo_Base::Description() {
-//       using B = __Foo_Base;
-//       static constexpr WFormPart<B> parts[] = {
-//           FOO_BINDINGS(W_PART_CONTROL, W_PART_OBJECT, W_NOTHING, W_NOTHING)};
-//       static constexpr WFormWire<B> wires[] = {
-//           FOO_BINDINGS(W_NOTHING, W_NOTHING, W_WIRE_ON, W_WIRE_ON_FORM)};
-//       static constexpr WFormDescription<B> form{
-//           .name = "Foo", .parts = parts, .wires = wires, .create = &B::Foo_Create};
-//       // The rows bind the template's items, each once, and no other (assets/FormItems.h
-//       // is made from the resource script); a mismatch fails the build here.
-//       static_assert(WBindsEveryItemOnce(parts, kobalwig_items::ID_FOO));
-//       return form;
-//   }
+//   W_DESCRIBE_FORM(__Foo_Base, FOO_BINDINGS, kobalwig_items::ID_FOO, .name = "Foo",
+//                   .create = &B::Foo_Create)
 //
 // 3. The form class declares its handlers from the same list and defines them:
 //       FOO_BINDINGS(W_NOTHING, W_NOTHING, W_OVERRIDE_ON, W_OVERRIDE_ON_FORM)
@@ -75,7 +61,7 @@
 // in wire order. Handlers the form attaches itself (as the start window does for its own
 // close handler) run before the generated ones: the newest runs first.
 //
-// WFormDescription: .name (the window's internal name), .parts, .wires, .create (the
+// WFormDescription: .parts, .wires, .name (the window's internal name), .create (the
 // form's own create code; its result is the create handler's), .showsItself = true
 // (the own create code shows the window, as the start window's does), .icon = false (no
 // program icon), .backColor and .foreColor (colour numbers of the window; 0 keeps them).
