@@ -60,6 +60,40 @@ start_openbox() {
     fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
+# XLOOK_FOR_WESTON=XLOOK start_weston "R G B": a Wayland compositor, weston, shown in a
+# window of SCREEN_W x SCREEN_H at the top left of the X server (its X11 backend; the X
+# server is larger, so that the pointer can enter that window), on a background of that colour, without animations;
+# WAYLAND_DISPLAY names it. The X server stays for looking at it and for xdotool's input.
+start_weston() {
+    local colour
+    colour=$(printf '0xff%02x%02x%02x' $1)
+    mkdir -p "$E2E_TMP/runtime"
+    chmod 700 "$E2E_TMP/runtime"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    cat >"$E2E_TMP/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=$colour
+background-image=$E2E_TMP/none.png
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[input-method]
+path=/bin/true
+INI
+    weston --backend=x11-backend.so --use-pixman --width=$SCREEN_W --height=$SCREEN_H \
+        --socket=kobalwig --config="$E2E_TMP/weston.ini" >"$E2E_TMP/weston.log" 2>&1 &
+    WM_PID=$!
+    export WAYLAND_DISPLAY=kobalwig
+    # Off weston's window: it follows the pointer only from when the pointer enters it.
+    xdotool mousemove $((SCREEN_W + 20)) $((SCREEN_H + 20))
+    eventually looks "$XLOOK_FOR_WESTON" $((SCREEN_W / 4)) $((SCREEN_H / 4)) "$1" ||
+        fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+}
+
 # wait_other_window WINDOW: the id of a visible window of the game other than WINDOW.
 wait_other_window() {
     local w

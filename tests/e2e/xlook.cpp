@@ -9,6 +9,13 @@
 //                      is the rifle scope at 32 x 32 or a whole multiple of it (white
 //                      where its lines cross, clear at the top-left corner), else "other"
 //   xlook pixel X Y    the colour at a point of the screen as "R G B"
+//   xlook region R G B the box of the longest runs of rows and columns with more than 40
+//                      pixels of that colour, as "LEFT TOP WIDTH HEIGHT"; exit 1 when
+//                      there are none (a window's face, not the pointer over something)
+//   xlook unlike R G B the same for the pixels of every other colour (a window on a
+//                      background of that colour); either with W H after the colour
+//                      looks only at the top-left W x H of the screen
+//   xlook count R G B  how many pixels of the screen have that colour
 //   xlook panel        a desktop panel along the bottom of the screen, 40 pixels high,
 //                      in magenta, with its strut; it stays until it is killed
 #include <X11/Xatom.h>
@@ -19,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -127,6 +135,63 @@ int FindBox(Display* display, int x, int y) {
     return 0;
 }
 
+// More than a pointer's worth of pixels in a row or column counts.
+constexpr int kLineCount = 40;
+
+int FindRegion(Display* display, int red, int green, int blue, bool like, int width, int height,
+               bool count = false) {
+    Grabbed screen;
+    if (!Grab(display, screen))
+        return 2;
+    screen.width = width > 0 && width < screen.width ? width : screen.width;
+    screen.height = height > 0 && height < screen.height ? height : screen.height;
+    std::vector<int> rows(static_cast<std::size_t>(screen.height));
+    std::vector<int> columns(static_cast<std::size_t>(screen.width));
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            int r, g, b;
+            Rgb(screen, x, y, r, g, b);
+            if ((r == red && g == green && b == blue) == like) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+            }
+        }
+    }
+    XDestroyImage(screen.image);
+    if (count) {
+        long all = 0;
+        for (const int n : rows)
+            all += n;
+        std::printf("%ld\n", all);
+        return 0;
+    }
+    // The longest run of such rows or columns: the pointer elsewhere is not part of it.
+    const auto span = [](const std::vector<int>& counts, int& first, int& last) {
+        first = -1;
+        last = -1;
+        int start = -1;
+        for (std::size_t i = 0; i <= counts.size(); ++i) {
+            const bool in = i < counts.size() && counts[i] > kLineCount;
+            const int at = static_cast<int>(i);
+            if (in && start < 0)
+                start = at;
+            if (!in && start >= 0) {
+                if (at - start > last - first + 1 || first < 0) {
+                    first = start;
+                    last = at - 1;
+                }
+                start = -1;
+            }
+        }
+        return first >= 0;
+    };
+    int left, right, top, bottom;
+    if (!span(columns, left, right) || !span(rows, top, bottom))
+        return 1;
+    std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+    return 0;
+}
+
 int DescribeCursor(Display* display) {
     XFixesCursorImage* cursor = XFixesGetCursorImage(display);
     if (!cursor)
@@ -197,6 +262,13 @@ int main(int argc, char** argv) {
     if (!display || argc < 2)
         return 2;
     int status = 2;
+    if (std::strcmp(argv[1], "count") == 0 && argc == 5)
+        return FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), true,
+                          0, 0, true);
+    const bool like = std::strcmp(argv[1], "region") == 0;
+    if ((like || std::strcmp(argv[1], "unlike") == 0) && (argc == 5 || argc == 7))
+        return FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), like,
+                          argc == 7 ? std::atoi(argv[5]) : 0, argc == 7 ? std::atoi(argv[6]) : 0);
     if (std::strcmp(argv[1], "glumm") == 0)
         status = FindGlumm(display);
     else if (std::strcmp(argv[1], "hat") == 0)

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# On a native Wayland desktop the game ends as it does on X11 when it cannot show
+# anything: a display that gives no window surface (SDL's texture behind the surface
+# refused through SDL's own variable) is one line on standard error and 255, as without
+# a display; a compositor that goes away under a running game ends it with one line and
+# 1, as a lost X server does, instead of leaving it waiting on a dead connection.
+# Usage: wayland_ends.sh EXE XLOOK
+. "$(dirname "$0")/lib.sh"
+exe=$1
+xlook=$2
+BACKGROUND="32 64 96"
+
+SCREEN_W=1104 SCREEN_H=848 start_xvfb
+XLOOK_FOR_WESTON=$xlook start_weston "$BACKGROUND"
+mkdir -p "$E2E_TMP/game" "$E2E_TMP/cwd"
+cp "$exe" "$E2E_TMP/game/kobalwig"
+
+# run_game [VARIABLE=VALUE...]: the game, without an X display to fall back on.
+run_game() {
+    (cd "$E2E_TMP/cwd" && exec env -u DISPLAY "$@" "$E2E_TMP/game/kobalwig" 2>"$E2E_TMP/game.err") &
+    GAME_PID=$!
+}
+
+run_game SDL_FRAMEBUFFER_ACCELERATION=0
+wait_game
+[ "$GAME_CODE" = 255 ] || fail "without window surfaces: exit code $GAME_CODE, not 255"
+[ "$(wc -l <"$E2E_TMP/game.err")" = 1 ] && grep -q 'gives no window surface' "$E2E_TMP/game.err" ||
+    fail "without window surfaces it said: $(cat "$E2E_TMP/game.err")"
+
+run_game
+splash() { [ "$("$xlook" unlike $BACKGROUND $SCREEN_W $SCREEN_H | cut -d' ' -f3-)" = "350 400" ]; }
+eventually splash || fail "no splash: $(cat "$E2E_TMP/game.err")"
+kill "$WM_PID"
+wait "$WM_PID" 2>/dev/null || true
+WM_PID=
+wait_game
+[ "$GAME_CODE" = 1 ] || fail "the compositor gone: exit code $GAME_CODE, not 1"
+[ "$(wc -l <"$E2E_TMP/game.err")" = 1 ] && grep -q 'lost the connection' "$E2E_TMP/game.err" ||
+    fail "the compositor gone, it said: $(cat "$E2E_TMP/game.err")"
+echo "no surfaces: 255 and one line; the compositor gone: 1 and one line"

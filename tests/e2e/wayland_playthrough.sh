@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# A whole game on a native Wayland desktop: weston, nested in a private X server only to
+# be looked at and driven, the game with no X display to fall back on. The splash, the
+# start window, the field over the whole screen with the scope, the result box on the
+# field, the name entry, the high-score window: each checked by its pixels. The game
+# ends with 0 and the file holds the name.
+# Usage: wayland_playthrough.sh EXE XLOOK
+. "$(dirname "$0")/lib.sh"
+exe=$1
+xlook=$2
+BACKGROUND="32 64 96"
+FACE="192 192 192"
+
+SCREEN_W=1104 SCREEN_H=848 start_xvfb
+XLOOK_FOR_WESTON=$xlook start_weston "$BACKGROUND"
+
+# click_at X Y: a left click at a point of the screen. Weston gives a surface the
+# pointer only when the pointer moves over it, and follows the pointer only from when it
+# enters weston's window.
+click_at() {
+    xdotool mousemove $((SCREEN_W + 20)) "$2"
+    xdotool mousemove "$1" "$2"
+    xdotool mousemove $(($1 + 1)) "$2"
+    xdotool mousemove "$1" "$2"
+    xdotool click 1
+}
+
+# region MODE R G B [W H]: sets BOX to the box the xlook mode finds ("LEFT TOP WIDTH HEIGHT").
+region() {
+    BOX=$("$xlook" "$@") || return 1
+}
+# sized W H: the last box found has that size.
+sized() {
+    [ "${BOX#* * }" = "$1 $2" ]
+}
+shows_window() {
+    region "$1" $2 && sized "$3" "$4"
+}
+# client_at W H: the face-coloured box found starts a client area of that size: its
+# last pixel is of the face colour, the one beyond it is not (etched lines cut a face's
+# rows and columns short, so the box found may be smaller).
+client_at() {
+    region region $FACE || return 1
+    local x y
+    read -r x y _ _ <<<"$BOX"
+    [ "$("$xlook" pixel $((x + $1 - 1)) $((y + $2 - 1)))" = "$FACE" ] &&
+        [ "$("$xlook" pixel $((x + $1)) $((y + $2)))" != "$FACE" ]
+}
+
+mkdir -p "$E2E_TMP/game"
+for p in 1 2 3 4 5 6 7 8 9; do printf '%s\0' "platz $p" "0 punkte"; done >"$E2E_TMP/game/kobalwig.hsc"
+cp "$exe" "$E2E_TMP/game/kobalwig"
+mkdir -p "$E2E_TMP/cwd"
+(cd "$E2E_TMP/cwd" && exec env -u DISPLAY "$E2E_TMP/game/kobalwig" 2>"$E2E_TMP/game.err") &
+GAME_PID=$!
+
+# The splash: its picture, 350 x 400, alone on the background.
+eventually shows_window unlike "$BACKGROUND $SCREEN_W $SCREEN_H" 350 400 ||
+    fail "no splash of 350 x 400 ($BOX): $(cat "$E2E_TMP/game.err")"
+read -r x y _ _ <<<"$BOX"
+# A click that comes with the pointer's entry can be lost: clicked again until it has gone.
+gone() { ! shows_window unlike "$BACKGROUND $SCREEN_W $SCREEN_H" 350 400; }
+for _ in 1 2 3 4 5; do
+    click_at $((x + 175)) $((y + 200))
+    sleep 0.5
+    gone && break
+done
+
+# The start window: its client area of 539 x 382 in the face colour.
+eventually client_at 539 382 || { import -window root /tmp/dk/ws2.png; false; } || fail "no start window of 539 x 382 ($BOX)"
+read -r sx sy _ _ <<<"$BOX"
+# The credits' links and the version line are navy; the high-score window adds place 1.
+navy=$("$xlook" count 0 0 128)
+click_at $((sx + 95)) $((sy + 160))
+xdotool key End BackSpace BackSpace BackSpace
+xdotool type 30
+click_at $((sx + 200)) $((sy + 110))
+xdotool key End
+click_at $((sx + 139)) $((sy + 278))
+
+# The field: black over the whole screen, the count-down at the top left in olive.
+black() {
+    local p
+    for p in "5 760" "1018 760" "1018 300" "300 700" "512 600"; do
+        # shellcheck disable=SC2086
+        [ "$("$xlook" pixel $p)" = "0 0 0" ] || return 1
+    done
+}
+eventually black || fail "the field does not cover the screen"
+! region region $FACE || fail "a window of the face colour shows over the field: $BOX"
+# The scope as the pointer: white where its lines cross, 15 pixels right of and below
+# its hot spot.
+xdotool mousemove 600 500
+xdotool mousemove 601 500
+xdotool mousemove 600 500
+scope() { [ "$("$xlook" pixel 615 515)" = "255 255 255" ]; }
+eventually scope || fail "the pointer over the field is not the scope"
+
+hits=0
+deadline=$((SECONDS + 60))
+result=
+while [ $SECONDS -lt $deadline ]; do
+    if at=$("$xlook" glumm); then
+        # shellcheck disable=SC2086
+        click_at $at
+        hits=$((hits + 1))
+        sleep 0.3
+    else
+        sleep 0.03
+    fi
+    if region region $FACE; then
+        result=$BOX
+        break
+    fi
+done
+[ -n "$result" ] || fail "no result after a minute"
+[ "$hits" -gt 0 ] || fail "Glumm never showed"
+# The result box on the field, the field black around it.
+eventually black || fail "the field is not under the result box"
+xdotool key Return
+
+# The name entry: another box of the face colour on the field.
+entry_shows() { region region $FACE && [ "$BOX" != "$result" ]; }
+eventually entry_shows || fail "no name entry after the result ($BOX)"
+xdotool type Tester
+xdotool key Return
+
+# The start window again, and over it the high-score window with place 1 in navy.
+high_shows() { [ "$("$xlook" count 0 0 128)" -gt $((navy + 300)) ]; }
+eventually high_shows || fail "no high-score window with place 1 in navy"
+# Its close box is the desktop's, drawn where the compositor put the window; Alt+F4
+# reaches the same close.
+xdotool key alt+F4
+high_gone() { [ "$("$xlook" count 0 0 128)" = "$navy" ]; }
+eventually high_gone || fail "the high-score window did not close (navy $("$xlook" count 0 0 128), not $navy)"
+# Escape presses Beenden.
+xdotool key Escape
+wait_game
+[ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden: $(cat "$E2E_TMP/game.err")"
+first=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 1p)
+score=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
+[ "$first" = Tester ] || fail "place 1 holds \"$first\", not the name typed"
+[[ "$score" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$score\""
+[ ! -s "$E2E_TMP/game.err" ] || fail "the game complained: $(cat "$E2E_TMP/game.err")"
+echo "played on Wayland: $hits shots at Glumm, \"$first\" with \"$score\" at place 1"
