@@ -262,14 +262,15 @@ int main(int argc, char** argv) {
     if (!display || argc < 2)
         return 2;
     int status = 2;
-    if (std::strcmp(argv[1], "count") == 0 && argc == 5)
-        return FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), true,
-                          0, 0, true);
     const bool like = std::strcmp(argv[1], "region") == 0;
-    if ((like || std::strcmp(argv[1], "unlike") == 0) && (argc == 5 || argc == 7))
-        return FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), like,
-                          argc == 7 ? std::atoi(argv[5]) : 0, argc == 7 ? std::atoi(argv[6]) : 0);
-    if (std::strcmp(argv[1], "glumm") == 0)
+    if (std::strcmp(argv[1], "count") == 0 && argc == 5)
+        status = FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                            true, 0, 0, true);
+    else if ((like || std::strcmp(argv[1], "unlike") == 0) && (argc == 5 || argc == 7))
+        status =
+            FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), like,
+                       argc == 7 ? std::atoi(argv[5]) : 0, argc == 7 ? std::atoi(argv[6]) : 0);
+    else if (std::strcmp(argv[1], "glumm") == 0)
         status = FindGlumm(display);
     else if (std::strcmp(argv[1], "hat") == 0)
         status = FindHat(display);
