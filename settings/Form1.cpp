@@ -37,6 +37,12 @@ bool Form1::Form1_Close(WObject*, WEventData*) {
     return false;
 }
 
+// The display was lost: there is no closing any more, only the save.
+bool Form1::Form1_EndSession(WObject*, WEventData*) {
+    highScoreTable.SaveToFile();
+    return false;
+}
+
 void Form1::ChooseProbability(WCheckBox* chosen) {
     // The box toggled itself; a click on the checked one must not leave none.
     for (WCheckBox* box : {checkbox_1, checkbox_2, checkbox_3})

@@ -21,6 +21,7 @@ class high;
 // and attaches the form's handlers (WGeneratedForm.h tells how it is read).
 #define FORM1_BINDINGS(W_CONTROL, W_OBJECT, W_ON, W_ON_FORM)                                      \
     W_ON_FORM(Form1, Close)                                                                       \
+    W_ON_FORM(Form1, EndSession)                                                                  \
     W_ON_FORM(Form1, MouseMove)                                                                   \
     W_CONTROL(WGroupBox, groupb_1, 101)                                                           \
     W_CONTROL(WLabel, label_1, 102, .autoSize = true)                                             \

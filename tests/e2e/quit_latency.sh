@@ -3,7 +3,9 @@
 # a weapon sound that holds the game for 0.81 s) then SIGTERM; and a start that hangs in
 # opening a display that never answers, then SIGTERM or SIGINT. Each ends with exit code
 # 0 well within the bound below, where the queued sounds alone took 16 s (N = 20) and
-# 162 s (N = 200), and the hang lasted for ever. A game that ran saves its table.
+# 162 s (N = 200), and the hang lasted for ever. A game that ran saves its table. A lost
+# display (the X server ends) ends the game the same way, in the start window and while
+# queued sounds play; Xlib used to exit with 1 there, without the save.
 # Usage: quit_latency.sh EXE XMUTE
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -15,18 +17,24 @@ trap 'cleanup; [ -n "$MUTE_PID" ] && kill "$MUTE_PID" 2>/dev/null || true' EXIT
 BOUND_S=3
 
 # ends_after_signal SIGNAL WHAT: sends it and waits for the game's end, bounded; sets
-# GAME_CODE and prints how long the end took.
+# GAME_CODE and prints how long the end took. SIGNAL "display" ends the X server instead.
 ends_after_signal() {
-    local started ended
+    local started ended what="SIG$1"
+    [ "$1" != display ] || what="the display's end"
     started=$(date +%s%N)
-    kill -"$1" "$GAME_PID"
+    if [ "$1" = display ]; then
+        kill "$XVFB_PID"
+        XVFB_PID=
+    else
+        kill -"$1" "$GAME_PID"
+    fi
     timeout "$BOUND_S" tail -s 0.01 --pid="$GAME_PID" -f /dev/null ||
-        fail "$2: the game did not end within $BOUND_S s of SIG$1"
+        fail "$2: the game did not end within $BOUND_S s of $what"
     ended=$(date +%s%N)
     GAME_CODE=0
     wait "$GAME_PID" || GAME_CODE=$?
     GAME_PID=
-    echo "$2: ended $(((ended - started) / 1000000)) ms after SIG$1"
+    echo "$2: ended $(((ended - started) / 1000000)) ms after $what"
 }
 
 # The table with bytes after it, which a save drops.
@@ -56,23 +64,25 @@ for signal in TERM INT; do
     printf '%s\n' "$mute" >"$E2E_TMP/mute"
 done
 
-start_xvfb
-# N clicks, and when the signal comes: during the one sound, or once the game has taken
-# the rest of the clicks into its queue, after its first sound.
-for case in "1 0.3" "20 1.5" "200 1.5"; do
-    read -r n wait <<<"$case"
+# N clicks, when the end comes (during the one sound, or once the game has taken the
+# rest of the clicks into its queue, after its first sound) and what it is.
+for case in "1 0.3 TERM" "20 1.5 TERM" "200 1.5 TERM" "0 0 display" "20 1.5 display"; do
+    read -r n wait end <<<"$case"
+    [ -n "$XVFB_PID" ] || start_xvfb
     mark_table
     start_game "$exe"
     dismiss_splash
     start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
-    click_in "$start" 139 278
-    field=$(wait_other_window "$start") || fail "no field"
-    # On the black, away from the labels and the key help.
-    xdotool mousemove --window "$field" 40 700
-    xdotool click --repeat "$n" --delay 0 3
-    sleep "$wait"
-    ends_after_signal TERM "$n queued right clicks"
-    [ "$GAME_CODE" = 0 ] || fail "$n queued right clicks: exit code $GAME_CODE"
-    ! grep -q trailing "$E2E_TMP/game/kobalwig.hsc" || fail "$n queued right clicks: not saved"
+    if [ "$n" -gt 0 ]; then
+        click_in "$start" 139 278
+        field=$(wait_other_window "$start") || fail "no field"
+        # On the black, away from the labels and the key help.
+        xdotool mousemove --window "$field" 40 700
+        xdotool click --repeat "$n" --delay 0 3
+        sleep "$wait"
+    fi
+    ends_after_signal "$end" "$n queued right clicks"
+    [ "$GAME_CODE" = 0 ] || fail "$n queued right clicks, $end: exit code $GAME_CODE"
+    ! grep -q trailing "$E2E_TMP/game/kobalwig.hsc" || fail "$n queued right clicks, $end: not saved"
 done
-echo "SIGTERM after 1, 20 and 200 queued weapon sounds, and on a display that never answers: ended at once, exit 0"
+echo "SIGTERM after 1, 20 and 200 queued weapon sounds, a lost display, and on a display that never answers: ended at once, exit 0"

@@ -71,6 +71,9 @@ class WWindow : public WObject {
     WEvent<WMouseEventData> LeftButtonDownEvent;
     WEvent<WMouseEventData> LeftButtonUpEvent;
     WEvent<WMouseEventData> RightButtonUpEvent;
+    // The program ends now and cannot close its windows first (the display is gone):
+    // save what must be saved. Nothing can be shown any more.
+    WEvent<WEventData> EndSessionEvent;
 
     // Raises CreateEvent so that its handlers run now.
     bool RaiseCreateEvent();

@@ -132,6 +132,7 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
     if (!window)
         return nullptr;
     WSdlDescribeToX11(window, kind);
+    WSdlEndOnLostDisplay(window);
     const Uint32 id = SDL_GetWindowID(window);
     handles_[id] = {handle, kind.minimizeBox};
     return std::make_unique<WSdlWindow>(*this, window);

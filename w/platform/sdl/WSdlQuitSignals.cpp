@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +12,12 @@ namespace {
 // What the handler may touch: a lock-free flag and a pipe's end.
 std::atomic<bool> armed{false};
 std::atomic<int> wakeFd{-1};
+std::atomic<int> displayFd{-1};
+
+// What a byte on the pipe says.
+constexpr char kEnd = 0;
+constexpr char kSignal = 1;
+constexpr char kDisplayFd = 2;
 
 // Only calls that are safe in a signal handler: _exit and write.
 void OnSignal(int) {
@@ -20,8 +27,7 @@ void OnSignal(int) {
         _exit(0);
     }
     const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(wakeFd.load(), &byte, 1);
+    [[maybe_unused]] const ssize_t written = write(wakeFd.load(), &kSignal, 1);
     errno = saved;
 }
 }  // namespace
@@ -51,9 +57,7 @@ WSdlQuitSignals::~WSdlQuitSignals() {
     }
     armed.store(false);
     if (watcher_.joinable()) {
-        // A zero byte ends the watch.
-        const char stop = 0;
-        while (write(wake_[1], &stop, 1) < 0 && errno == EINTR) {
+        while (write(wake_[1], &kEnd, 1) < 0 && errno == EINTR) {
         }
         watcher_.join();
     }
@@ -73,14 +77,36 @@ void WSdlQuitSignals::Arm() {
     armed.store(true);
 }
 
+void WSdlQuitSignals::WatchDisplay(int fd) {
+    displayFd.store(fd);
+    if (wakeFd.load() >= 0) [[maybe_unused]]
+        const ssize_t written = write(wakeFd.load(), &kDisplayFd, 1);
+}
+
 void WSdlQuitSignals::Watch() {
+    bool displayLost = false;
     for (;;) {
-        char byte = 0;
-        const ssize_t got = read(wake_[0], &byte, 1);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || byte == 0)
+        // Only the end of the display's connection: its traffic is Xlib's to read.
+        const int display = displayLost ? -1 : displayFd.load();
+        pollfd watched[2] = {{wake_[0], POLLIN, 0}, {display, POLLRDHUP, 0}};
+        if (poll(watched, display >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
             return;
+        }
+        if (display >= 0 && (watched[1].revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            // SDL would wake the loop through the lost display itself: the loop meets
+            // the loss by itself once the sound that holds it has been cut.
+            displayLost = true;
+            source_.request_stop();
+        }
+        if ((watched[0].revents & POLLIN) == 0)
+            continue;
+        char byte = kEnd;
+        if (read(wake_[0], &byte, 1) <= 0 || byte == kEnd)
+            return;
+        if (byte != kSignal)
+            continue;
         source_.request_stop();
         SDL_Event event{};
         event.type = SDL_QUIT;

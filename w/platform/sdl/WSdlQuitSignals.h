@@ -23,6 +23,9 @@ class WSdlQuitSignals {
     void Arm();
     // Requested once a signal has come.
     std::stop_token Token() const { return source_.get_token(); }
+    // The display's connection: its loss (the X server ended) is a quit request too, so
+    // that a synchronous sound ends and the program meets the loss at once.
+    static void WatchDisplay(int fd);
 
   private:
     static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};

@@ -6,3 +6,9 @@
 // at the end. Every other X error still goes to the handler that was there before.
 // Harmless on other drivers: only Xlib calls it.
 void WSdlTolerateStaleWakeups();
+
+// On X11, a lost connection to the display (the X server ended): every form's
+// EndSessionEvent runs, so that what closing would save is saved, and the program ends
+// with 0, instead of Xlib's exit with 1. For the display of `window`, if it is on X11.
+struct SDL_Window;
+void WSdlEndOnLostDisplay(SDL_Window* window);
