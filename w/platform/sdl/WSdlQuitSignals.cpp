@@ -85,16 +85,20 @@ void WSdlQuitSignals::WatchDisplay(int fd) {
 
 void WSdlQuitSignals::Watch() {
     bool displayLost = false;
+    bool displayClosed = false;
     for (;;) {
         // Only the end of the display's connection: its traffic is Xlib's to read.
-        const int display = displayLost ? -1 : displayFd.load();
+        const int display = displayLost || displayClosed ? -1 : displayFd.load();
         pollfd watched[2] = {{wake_[0], POLLIN, 0}, {display, POLLRDHUP, 0}};
         if (poll(watched, display >= 0 ? 2 : 1, -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
-        if (display >= 0 && (watched[1].revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+        // The program closed the connection itself, at its end.
+        if (display >= 0 && (watched[1].revents & POLLNVAL)) {
+            displayClosed = true;
+        } else if (display >= 0 && (watched[1].revents & (POLLRDHUP | POLLHUP | POLLERR))) {
             // SDL would wake the loop through the lost display itself: the loop meets
             // the loss by itself once the sound that holds it has been cut.
             displayLost = true;
@@ -108,6 +112,8 @@ void WSdlQuitSignals::Watch() {
         if (byte != kSignal)
             continue;
         source_.request_stop();
+        if (displayLost)
+            continue;
         SDL_Event event{};
         event.type = SDL_QUIT;
         SDL_PushEvent(&event);
