@@ -46,20 +46,21 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$tmp/displayfd")" SDL_AUDIODRIVER=dummy
 }
 
-# window NAME: waits up to 10 s for a visible window of the game titled NAME ("" for
-# the untitled splash and field) and prints its id.
+# window [NAME]: waits up to 10 s for a visible window of the game, titled NAME if given
+# (the splash and the field are the only windows shown without the start window), and
+# prints its id.
 window() {
     local w
     for _ in $(seq 500); do
         for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then
+            if [ $# -eq 0 ] || [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then
                 echo "$w"
                 return
             fi
         done
         sleep 0.02
     done
-    fail "no window \"$1\" within 10 s"
+    fail "no window ${1:+\"$1\" }within 10 s"
 }
 
 # report WHERE: the peak resident size so far and the heap now, in MB.
@@ -76,13 +77,15 @@ for size in 1920x1080 3840x2160; do
     start_xvfb "$size"
     "$tmp/kobalwig" &
     game=$!
-    splash=$(window "")
+    splash=$(window)
     xdotool mousemove --window "$splash" 175 200 click 1
     start=$(window "Kobalwig | der Tolpo-Shooter")
     sleep 1
     report "$size, the start window"
     xdotool mousemove --window "$start" 139 278 click 1
-    field=$(window "")
+    # The start window hides before the field shows.
+    sleep 1
+    field=$(window)
     # The key help, the count-down, figures showing; shots at the middle of the field.
     sleep 6
     for _ in 1 2 3; do
