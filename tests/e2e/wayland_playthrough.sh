@@ -3,11 +3,13 @@
 # be looked at and driven, the game with no X display to fall back on. The splash, the
 # start window, the field over the whole screen with the scope, the result box on the
 # field, the name entry, the high-score window: each checked by its pixels. The game
-# ends with 0 and the file holds the name.
-# Usage: wayland_playthrough.sh EXE XLOOK
+# ends with 0 and the file holds the name. The start window's pixels are those it has on
+# the X server itself.
+# Usage: wayland_playthrough.sh EXE XLOOK XCLOSE
 . "$(dirname "$0")/lib.sh"
 exe=$1
 xlook=$2
+xclose=$3
 BACKGROUND="32 64 96"
 FACE="192 192 192"
 
@@ -69,6 +71,10 @@ done
 # The start window: its client area of 539 x 382 in the face colour.
 eventually client_at 539 382 || { import -window root /tmp/dk/ws2.png; false; } || fail "no start window of 539 x 382 ($BOX)"
 read -r sx sy _ _ <<<"$BOX"
+# Its pixels as they are on X11, compared at the end: the pointer away from them.
+xdotool mousemove $((SCREEN_W + 20)) $((SCREEN_H + 20))
+sleep 0.5
+wayland_start=$("$xlook" sum "$sx" "$sy" 539 382)
 # The credits' links and the version line are navy; the high-score window adds place 1.
 navy=$("$xlook" count 0 0 128)
 click_at $((sx + 95)) $((sy + 160))
@@ -142,4 +148,17 @@ score=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
 [ "$first" = Tester ] || fail "place 1 holds \"$first\", not the name typed"
 [[ "$score" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$score\""
 [ ! -s "$E2E_TMP/game.err" ] || fail "the game complained: $(cat "$E2E_TMP/game.err")"
+# The same start window on the X server itself, without a window manager.
+(cd "$E2E_TMP/cwd" && exec env -u WAYLAND_DISPLAY "$E2E_TMP/game/kobalwig" 2>"$E2E_TMP/game.err") &
+GAME_PID=$!
+splash=$(wait_splash) || fail "no splash on X11"
+click_in "$splash" 175 200
+start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window on X11"
+read -r x y w h < <(window_geometry "$start")
+[ "$w $h" = "539 382" ] || fail "the start window on X11 is $w x $h"
+xdotool mousemove $((SCREEN_W - 1)) $((SCREEN_H - 1))
+same() { [ "$("$xlook" sum "$x" "$y" 539 382)" = "$wayland_start" ]; }
+eventually same || fail "the start window's pixels differ between Wayland and X11"
+"$xclose" "Kobalwig | der Tolpo-Shooter"
+wait_game
 echo "played on Wayland: $hits shots at Glumm, \"$first\" with \"$score\" at place 1"

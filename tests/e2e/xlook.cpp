@@ -16,6 +16,8 @@
 //                      background of that colour); either with W H after the colour
 //                      looks only at the top-left W x H of the screen
 //   xlook count R G B  how many pixels of the screen have that colour
+//   xlook sum X Y W H  a checksum of the colours of that rectangle of the screen, to
+//                      compare two pictures of the same pixels
 //   xlook panel        a desktop panel along the bottom of the screen, 40 pixels high,
 //                      in magenta, with its strut; it stays until it is killed
 #include <X11/Xatom.h>
@@ -23,6 +25,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -192,6 +195,27 @@ int FindRegion(Display* display, int red, int green, int blue, bool like, int wi
     return 0;
 }
 
+int SumRectangle(Display* display, int x, int y, int width, int height) {
+    XImage* image =
+        XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image)
+        return 2;
+    const Grabbed grabbed{display, image, width, height};
+    std::uint64_t sum = 14695981039346656037ull;  // FNV-1a
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            int r, g, b;
+            Rgb(grabbed, column, row, r, g, b);
+            for (const int channel : {r, g, b})
+                sum = (sum ^ static_cast<std::uint64_t>(channel)) * 1099511628211ull;
+        }
+    }
+    XDestroyImage(image);
+    std::printf("%016llx\n", static_cast<unsigned long long>(sum));
+    return 0;
+}
+
 int DescribeCursor(Display* display) {
     XFixesCursorImage* cursor = XFixesGetCursorImage(display);
     if (!cursor)
@@ -270,6 +294,9 @@ int main(int argc, char** argv) {
         status =
             FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), like,
                        argc == 7 ? std::atoi(argv[5]) : 0, argc == 7 ? std::atoi(argv[6]) : 0);
+    else if (std::strcmp(argv[1], "sum") == 0 && argc == 6)
+        status = SumRectangle(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                              std::atoi(argv[5]));
     else if (std::strcmp(argv[1], "glumm") == 0)
         status = FindGlumm(display);
     else if (std::strcmp(argv[1], "hat") == 0)
