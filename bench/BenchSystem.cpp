@@ -102,11 +102,13 @@ class TimedAudio final : public WAudio {
     bool IsPlaying() const override {
         return Timed(true, [&] { return inner_->IsPlaying(); });
     }
-    void KeepReady(bool on) override {
+    std::optional<std::uint64_t> CloseWhenIdle() override {
+        std::optional<std::uint64_t> again;
         Timed(true, [&] {
-            inner_->KeepReady(on);
+            again = inner_->CloseWhenIdle();
             return true;
         });
+        return again;
     }
 
   private:
@@ -130,19 +132,10 @@ BenchSystem::BenchSystem() {
     WSdlDisplay* raw = sdl.get();
     if (sdl)
         display_ = std::make_unique<TimedDisplay>(std::move(sdl), presented_);
-    auto device = WSdlAudioDevice::Open(clock_);
-    device_ = device.get();
-    events_ = std::make_unique<WSdlEvents>(clock_, raw);
-    audio_ = std::make_unique<TimedAudio>(std::make_unique<WSoundPlayer>(std::move(device)),
-                                          audioWorstMs_);
-}
-
-void BenchSystem::CheckAudioIdle() {
-    if (!device_)
-        return;
-    const auto t0 = std::chrono::steady_clock::now();
-    device_->CloseWhenIdle();
-    audioWorstMs_ = std::max(audioWorstMs_, Ms(std::chrono::steady_clock::now() - t0));
+    // As the program does: the event source closes the idle sound device when it waits.
+    audio_ = std::make_unique<TimedAudio>(
+        std::make_unique<WSoundPlayer>(WSdlAudioDevice::Create(clock_)), audioWorstMs_);
+    events_ = std::make_unique<WSdlEvents>(clock_, raw, audio_.get());
 }
 
 BenchSystem::~BenchSystem() {

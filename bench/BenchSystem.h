@@ -10,7 +10,6 @@
 #include "w/window/WDesktop.h"
 #include "w/window/WDisplay.h"
 
-class WSdlAudioDevice;
 class WSdlDisplay;
 class WSdlEvents;
 
@@ -44,11 +43,10 @@ class BenchSystem final : public WMachine, public WDesktop {
 
     BenchClock& Time() { return clock_; }
     // The longest any call into the sound output took on this thread: a sound started
-    // (synchronous ones excepted: they wait by design), a hold, a query, or the check
-    // that closes an idle device, which the bench makes in place of the event source.
+    // (synchronous ones excepted: they wait by design), a query, or the check that
+    // closes an idle device.
     double AudioWorstMs() const { return audioWorstMs_; }
     void ResetAudioWorst() { audioWorstMs_ = 0; }
-    void CheckAudioIdle();
     // Runs after every present, once its pixels have gone to the screen.
     void OnPresented(std::function<void()> callback) { presented_ = std::move(callback); }
 
@@ -58,7 +56,6 @@ class BenchSystem final : public WMachine, public WDesktop {
     std::unique_ptr<WSdlEvents> events_;
     std::unique_ptr<WAudio> audio_;
     std::function<void()> presented_;
-    WSdlAudioDevice* device_ = nullptr;
     double audioWorstMs_ = 0;
 };
 

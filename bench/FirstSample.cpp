@@ -54,13 +54,10 @@ double FirstSample::MsSince(std::chrono::steady_clock::time_point from) {
     return static_cast<double>(heardNs_ - fromNs) / 1e6;
 }
 
-// The driver writes one device buffer (256 frames of 16-bit stereo) at a time and waits
-// 256 * 1000 / 44100 = 5 ms after each, but through a buffered stream: the pipe gets the
-// full stream buffer when the next device buffer no longer fits, so the last buffer that
-// arrives was written one wait ago, and each before it one wait earlier still.
+// The driver writes one device buffer (2048 frames of 16-bit stereo) at a time and waits
+// 2048 * 1000 / 44100 = 46 ms after each; a buffer is bigger than the stream's own, so
+// it reaches the pipe as it is written. A sample was handed on when its buffer arrived.
 void FirstSample::Read() {
-    constexpr std::size_t kDeviceBuffer = 256 * 4;
-    constexpr std::int64_t kWaitNs = 5'000'000;
     std::vector<std::uint8_t> buffer(1 << 16);
     while (!stop_) {
         const ssize_t got = read(fd_, buffer.data(), buffer.size());
@@ -70,8 +67,7 @@ void FirstSample::Read() {
         const std::size_t size = static_cast<std::size_t>(got);
         for (std::size_t i = 0; i < size; ++i) {
             if (buffer[i] != 0) {
-                const auto later = static_cast<std::int64_t>((size - 1 - i) / kDeviceBuffer) + 1;
-                heardNs_ = now - later * kWaitNs;
+                heardNs_ = now;
                 armed_ = false;
                 break;
             }

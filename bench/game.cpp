@@ -11,14 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/BenchPlayer.h"
 #include "bench/BenchSystem.h"
 #include "bench/bare/BareSdl.h"
 #include "game/Spiel.h"
 #include "highscore/WHighScore.h"
-#include "w/app/WMessageQueue.h"
-#include "w/app/WTimer.h"
-#include "w/window/WMessageBox.h"
-#include "w/window/WPictureBox.h"
 
 namespace {
 
@@ -41,69 +38,6 @@ double PeakMb() {
         std::fclose(file);
     return kb / 1024;
 }
-
-void Post(WForm& to, WInput input) {
-    WMessage message;
-    message.target = to.GetHandle();
-    message.input = std::move(input);
-    WMessageQueue::Current()->Post(message);
-}
-
-// Looks at the game ten times a second, as a player's eye: shoots every second figure
-// that shows, and answers the message box and the name entry at the end.
-struct Player {
-    Spiel& spiel;
-    WTimer timer;
-    bool shootNext = true;
-    const WControl* lastFigureAt = nullptr;
-    WRect lastRect;
-
-    explicit Player(Spiel& s) : spiel(s) {
-        timer.TimerEvent.Attach(this, &Player::Look);
-        timer.Start(100);
-    }
-    bool Look(WObject*, WEventData*) {
-        if (WForm* popup = spiel.GetActivePopup()) {
-            Answer(*popup);
-            return false;
-        }
-        for (WControl* control : spiel.Controls()) {
-            auto* figure = dynamic_cast<WPictureBox*>(control);
-            if (!figure || !figure->GetVisible() || figure->GetRectangle() == lastRect)
-                continue;
-            lastRect = figure->GetRectangle();
-            shootNext = !shootNext;
-            if (shootNext)
-                Click(lastRect.x + lastRect.w / 2, lastRect.y + lastRect.h / 2);
-        }
-        return false;
-    }
-    void Click(int x, int y) {
-        WInput input;
-        input.x = x;
-        input.y = y;
-        input.kind = WInputKind::MouseMove;
-        Post(spiel, input);
-        input.button = WMouseButton::Left;
-        input.kind = WInputKind::ButtonDown;
-        Post(spiel, input);
-        input.kind = WInputKind::ButtonUp;
-        Post(spiel, input);
-    }
-    void Answer(WForm& popup) {
-        WInput input;
-        if (!dynamic_cast<WMessageBox*>(&popup)) {
-            input.kind = WInputKind::Text;
-            input.text = "Bench";
-            Post(popup, input);
-        }
-        input.kind = WInputKind::KeyDown;
-        input.key = WKey::Enter;
-        Post(popup, input);
-        input.kind = WInputKind::KeyUp;
-        Post(popup, input);
-    }
-};
 
 }  // namespace
 

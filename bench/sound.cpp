@@ -3,7 +3,7 @@
 //  - a click on the figure to the first sample of its shot sound handed to the device
 //    (goal: under 10 ms), also after a long silence, beside bare SDL starting a tone;
 //  - the longest a call into the sound output takes on the UI thread while the device
-//    is kept ready, rests and wakes again (goal: under 2 ms), beside what closing and
+//    plays, closes and opens again (goal: under 2 ms), beside what closing and
 //    opening the device costs the thread that does it in bare SDL.
 #include <algorithm>
 #include <cstdio>
@@ -81,20 +81,6 @@ struct Shooter {
     std::chrono::steady_clock::time_point pending;
 };
 
-// Checks the idle device every 20 ms, as the event source does when it waits.
-struct IdleCheck {
-    BenchSystem& system;
-    WTimer timer;
-    explicit IdleCheck(BenchSystem& s) : system(s) {
-        timer.TimerEvent.Attach(this, &IdleCheck::Tick);
-        timer.Start(20);
-    }
-    bool Tick(WObject*, WEventData*) {
-        system.CheckAudioIdle();
-        return false;
-    }
-};
-
 // Runs the loop for `ms`.
 void RunFor(std::uint32_t ms) {
     WTimer end;
@@ -113,10 +99,9 @@ void RunFor(std::uint32_t ms) {
 
 int main() {
     FirstSample first;
-    double held = 0;
-    double afterSilenceHeld = 0;
-    double afterSilenceFree = 0;
-    double worstHeld = 0;
+    double open = 0;
+    double afterSilence = 0;
+    double worstOpen = 0;
     double stallMs = 0;
     {
         BenchSystem system;
@@ -125,29 +110,20 @@ int main() {
             return 1;
         }
         RunBench(system, [&] {
-            IdleCheck check(system);
             {
-                // The field holds the sound ready, through a long silence too.
+                // Shots 300 ms apart find the device still open; after 8 s of silence it
+                // has closed and opens for the shot.
                 BenchField field;
                 field.Open(true);
                 Shooter shooter(field, first, {500, 300, 300, 300, 300, 300, 300, 300, 8000});
                 shooter.Run();
-                afterSilenceHeld = shooter.latencies.back();
+                afterSilence = shooter.latencies.back();
                 shooter.latencies.pop_back();
-                held = Median(shooter.latencies);
-                worstHeld = Worst(shooter.latencies);
+                open = Median(shooter.latencies);
+                worstOpen = Worst(shooter.latencies);
             }
-            {
-                // A window that does not hold it: the device rests after 3 s of silence and
-                // wakes for the next sound.
-                BenchField window;
-                window.Open(false);
-                Shooter shooter(window, first, {4500});
-                shooter.Run();
-                afterSilenceFree = shooter.latencies.back();
-            }
-            // The device's day on the UI thread: kept ready with sounds now and then, let
-            // go, resting after 3 s of silence, woken by a sound, resting again.
+            // The device's day on the UI thread: sounds now and then, closing after the
+            // silence, opened by a sound, closing again.
             system.ResetAudioWorst();
             {
                 BenchField field;
@@ -157,9 +133,9 @@ int main() {
                     RunFor(400);
                 }
             }
-            RunFor(3800);
+            RunFor(1500);
             PlayResourceSound("KUCK", SND_RESOURCE | SND_ASYNC, nullptr);
-            RunFor(4500);
+            RunFor(1500);
             stallMs = system.AudioWorstMs();
         });
     }
@@ -187,13 +163,10 @@ int main() {
     std::printf(
         "click to first sample handed to the device: layer %.2f ms (worst %.2f), "
         "bare SDL %.2f ms, ratio %.2f (goal < 10 ms)\n",
-        held, worstHeld, b, held / b);
+        open, worstOpen, b, open / b);
+    std::printf("  after 8 s of silence, the device opening for the shot: %.2f ms\n", afterSilence);
     std::printf(
-        "  after 8 s of silence with the field open: %.2f ms; after 4.5 s with no "
-        "window holding the sound: %.2f ms\n",
-        afterSilenceHeld, afterSilenceFree);
-    std::printf(
-        "longest UI-thread call into the sound while it is held, rests and wakes: layer "
+        "longest UI-thread call into the sound while it plays, closes and opens: layer "
         "%.2f ms, bare SDL close %.2f ms + open %.2f ms on the caller, ratio %.2f "
         "(goal < 2 ms)\n",
         stallMs, bareClose, bareOpen, stallMs / (bareClose + bareOpen));

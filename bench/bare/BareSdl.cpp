@@ -79,7 +79,8 @@ bool BareAudio::Open() {
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = 256;
+    // The layer's buffer size.
+    want.samples = 2048;
     want.callback = &BareAudio::Callback;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);

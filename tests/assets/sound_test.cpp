@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "assets/PlayResourceSound.h"
 #include "tests/support/HeadlessSystem.h"
 #include "tests/support/RunInProgram.h"
 #include "tests/support/VirtualAudioDevice.h"
+#include "w/app/WMessageQueue.h"
 #include "w/media/WSoundPlayer.h"
 
 namespace {
@@ -120,6 +125,140 @@ TEST_F(SoundTest, InputMadeDuringASynchronousSoundWaitsUntilItHasEnded) {
         queue->Run(nullptr);
     });
     EXPECT_EQ(handledAt, 810u);
+}
+
+// The device opens a fresh stream for each sound and closes once the last has been
+// heard, as the loop waits on the virtual clock. Each step runs at its time: a sound played, or
+// the opens and closes so far.
+struct PowerStep {
+    std::uint64_t atMs;
+    const char* sound;  // null: check `log`
+    std::uint32_t flags;
+    const char* log;
+};
+
+struct PowerCase {
+    const char* what;
+    std::vector<PowerStep> steps;
+};
+
+class SoundPowerTest : public SoundTest, public testing::WithParamInterface<PowerCase> {};
+
+TEST_P(SoundPowerTest, TheDeviceIsOpenOnlyWhileSoundsPlay) {
+    WithDevice();
+    std::vector<std::string> seen;
+    Run([&] {
+        for (const PowerStep& step : GetParam().steps) {
+            system.Script().At(step.atMs, [&, step] {
+                // The virtual clock would run past an open or a close before the power's
+                // thread is there.
+                EXPECT_TRUE(device->Settle());
+                if (step.sound) {
+                    PlayResourceSound(step.sound, step.flags, nullptr);
+                    EXPECT_TRUE(device->Settle());
+                } else {
+                    EXPECT_EQ(device->OutputLog(), step.log) << "at " << step.atMs;
+                }
+            });
+        }
+        system.Script().At(GetParam().steps.back().atMs + 1,
+                           [] { WMessageQueue::Current()->PostQuit(0); });
+        WMessageQueue::Current()->Run(nullptr);
+    });
+    EXPECT_FALSE(system.Script().WatchdogFired());
+    EXPECT_FALSE(device->SwitchedOn(std::this_thread::get_id()))
+        << "opens and closes stay off the program's thread";
+}
+
+// KUCK lasts 442 ms, HALLO 546 ms, PENG 450 ms, HILFE2 1397 ms.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundPowerTest,
+    testing::Values(PowerCase{"nothing opens before the first sound", {{60'000, nullptr, 0, ""}}},
+                    PowerCase{"opens for the first sound and closes once it has been heard",
+                              {{10, "KUCK", kAsync, ""},
+                               {11, nullptr, 0, "open"},
+                               {451, nullptr, 0, "open"},
+                               {453, nullptr, 0, "open close"},
+                               {60'000, nullptr, 0, "open close"}}},
+                    PowerCase{"each sound takes a fresh stream",
+                              {{0, "KUCK", kAsync, ""},
+                               {300, "HALLO", kAsync, ""},
+                               {301, nullptr, 0, "open open"},
+                               {845, nullptr, 0, "open open"},
+                               {847, nullptr, 0, "open open close"}}},
+                    PowerCase{"a synchronous sound closes it once it has returned",
+                              {{0, "PENG", kSync, ""},
+                               {449, nullptr, 0, "open"},
+                               {451, nullptr, 0, "open close"}}},
+                    PowerCase{"the end of a sound cut off no longer counts",
+                              {{0, "HILFE2", kAsync, ""},
+                               {100, "KUCK", kAsync, ""},
+                               {541, nullptr, 0, "open open"},
+                               {543, nullptr, 0, "open open close"}}},
+                    PowerCase{"a no-stop sound dropped opens nothing",
+                              {{0, "KUCK", kAsync, ""},
+                               {400, "Hilfe1", kNoStop, ""},
+                               {401, nullptr, 0, "open"},
+                               {443, nullptr, 0, "open close"}}},
+                    PowerCase{"the next sound opens it again",
+                              {{0, "KUCK", kAsync, ""},
+                               {5000, "BUH", kAsync, ""},
+                               {5001, nullptr, 0, "open close open"}}}),
+    [](const testing::TestParamInfo<PowerCase>& param) {
+        std::string name = param.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+// A sound server can take its time to open or close a stream: the program's thread
+// never waits for it, and a sound that comes meanwhile is not lost.
+TEST_F(SoundTest, ASoundDuringASlowOpenOrCloseReturnsAtOnceAndIsStillPlayed) {
+    WithDevice();
+    Run([&] {
+        device->HoldNext();
+        EXPECT_TRUE(PlayResourceSound("KUCK", kAsync, nullptr));
+        ASSERT_TRUE(device->WaitUntilHeld());
+        EXPECT_TRUE(PlayResourceSound("BUH", kAsync, nullptr)) << "while the device opens";
+        device->Release();
+        ASSERT_TRUE(device->Settle());
+        EXPECT_EQ(device->OutputLog(), "open open") << "the sound during the open gets its own";
+        system.Script().At(5000, [&] {
+            ASSERT_TRUE(device->Settle());
+            EXPECT_EQ(device->OutputLog(), "open open close");
+            // A sound opens the device again; the loop closes it after the silence, and
+            // that close is held: a sound comes while it goes on.
+            PlayResourceSound("KUCK", kAsync, nullptr);
+            ASSERT_TRUE(device->Settle());
+            device->HoldNext();
+        });
+        system.Script().At(5000 + 442 + 10, [&] {
+            ASSERT_TRUE(device->WaitUntilHeld());
+            EXPECT_TRUE(PlayResourceSound("HALLO", kAsync, nullptr)) << "while the device closes";
+            device->Release();
+            ASSERT_TRUE(device->Settle());
+            EXPECT_EQ(device->OutputLog(), "open open close open close open");
+            WMessageQueue::Current()->PostQuit(0);
+        });
+        WMessageQueue::Current()->Run(nullptr);
+    });
+    EXPECT_FALSE(system.Script().WatchdogFired());
+}
+
+// Closing the device is the layer's chore: a program that waits for input meets the
+// script's actions for an idle program at once, not after the sound's end.
+TEST_F(SoundTest, TheScriptMeetsAnIdleProgramBeforeTheDeviceCloses) {
+    WithDevice();
+    std::uint64_t idleAt = 1;
+    Run([&] {
+        EXPECT_TRUE(PlayResourceSound("HILFE2", kAsync, nullptr));
+        system.Script().WhenIdle([&] {
+            idleAt = Now();
+            WMessageQueue::Current()->PostQuit(0);
+        });
+        WMessageQueue::Current()->Run(nullptr);
+    });
+    EXPECT_EQ(idleAt, 0u);
 }
 
 }  // namespace

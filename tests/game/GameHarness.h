@@ -39,6 +39,7 @@ class RecordingAudio final : public WAudio {
     }
     bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) override;
     bool IsPlaying() const override { return player_.IsPlaying(); }
+    std::optional<std::uint64_t> CloseWhenIdle() override { return player_.CloseWhenIdle(); }
 
     std::vector<SoundRequest> requests;
     // Off for a long game, whose log would grow without end.

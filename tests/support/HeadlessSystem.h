@@ -28,7 +28,10 @@ class HeadlessSystem final : public WMachine, public WDesktop {
     WEventSource& Events() override { return events_; }
     WDisplay* Display() override { return display_.get(); }
     WAudio& Audio() override { return audio_ ? *audio_ : noAudio_; }
-    void SetAudio(WAudio* audio) { audio_ = audio; }
+    void SetAudio(WAudio* audio) {
+        audio_ = audio;
+        events_.SetAudio(audio);
+    }
 
     // A screen of another size, and the part of it the desktop's panels leave free.
     void SetScreen(const WRect& bounds, const WRect& workArea);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "w/app/WMessageQueue.h"
+#include "w/media/WAudio.h"
 
 void ScriptedEvents::At(std::uint64_t ms, std::function<void()> action) {
     actions_.emplace(ms, std::move(action));
@@ -52,6 +54,12 @@ void ScriptedEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue
         return;
     if (clock_.NowMs() > limitMs_)
         return Watchdog("the test ran past its time limit");
+    // Closing an idle sound device is the layer's own chore: the program waits for input
+    // all the same, so the actions for an idle program come first.
+    const auto soundDue = audio_ ? audio_->CloseWhenIdle() : std::nullopt;
+    const bool programIdle = !deadlineMs && !idle_.empty();
+    if (soundDue && !programIdle)
+        deadlineMs = deadlineMs ? std::min(*deadlineMs, *soundDue) : *soundDue;
     const bool actionFirst =
         !actions_.empty() && (!deadlineMs || actions_.begin()->first <= *deadlineMs);
     if (actionFirst) {

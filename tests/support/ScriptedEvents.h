@@ -10,6 +10,8 @@
 #include "w/app/WEventSource.h"
 #include "w/app/WMessage.h"
 
+class WAudio;
+
 // Input for a program that runs on the virtual clock. When the loop would wait, the
 // clock jumps to the next timer or the next scripted action, so a 90-second game runs
 // in milliseconds and the same script gives the same game. Actions run on the
@@ -38,6 +40,8 @@ class ScriptedEvents final : public WEventSource {
     // How many times the loop waited; a loop that polls would wait far more often.
     int WaitCount() const { return waits_; }
     bool WatchdogFired() const { return watchdog_ > 0; }
+    // The sound whose idle device the loop closes when it waits, as the program's does.
+    void SetAudio(WAudio* audio) { audio_ = audio; }
     // The longest a test may run on the virtual clock before the watchdog fires.
     void SetLimitMs(std::uint64_t ms) { limitMs_ = ms; }
 
@@ -51,6 +55,7 @@ class ScriptedEvents final : public WEventSource {
     void Watchdog(const char* why);
 
     WVirtualClock& clock_;
+    WAudio* audio_ = nullptr;
     std::multimap<std::uint64_t, std::function<void()>> actions_;
     std::deque<std::function<void()>> idle_;
     std::vector<WMessage> pending_;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "w/app/WClock.h"
@@ -12,6 +15,8 @@ struct WSound;
 
 // A sound device on the virtual clock: a sound plays for its length of clock time,
 // waiting for it blocks the thread as a real device would, and every start is logged.
+// The output opens and closes by the product's rules, on the power's own thread; the
+// device logs each open and close.
 class VirtualAudioDevice final : public WAudioDevice {
   public:
     struct Start {
@@ -19,22 +24,44 @@ class VirtualAudioDevice final : public WAudioDevice {
         std::uint64_t atMs;
     };
 
-    VirtualAudioDevice(WClock& clock, WEventSource& events) : clock_(clock), events_(events) {}
+    VirtualAudioDevice(WClock& clock, WEventSource& events);
+    ~VirtualAudioDevice() override;
 
-    void Start(const std::shared_ptr<const WSound>& sound) override;
     bool IsPlaying() const override { return playing_ && clock_.NowMs() < endMs_; }
     void WaitUntilDone() override;
-    void KeepReady(bool on) override { readyLog_.push_back(on); }
 
     const std::vector<struct Start>& Starts() const { return starts_; }
-    // Every change between kept ready and free to rest, in order.
-    const std::vector<bool>& ReadyLog() const { return readyLog_; }
+    // "open" and "close", space-separated, in the order the power's thread made them.
+    std::string OutputLog() const;
+    // Waits, at most a few seconds of real time, until the power's thread has done what
+    // the rules ask for now. False when it never did.
+    bool Settle() const;
+    // The next open or close blocks until Release: a sound server that takes its time.
+    void HoldNext();
+    void Release();
+    // Waits until the power's thread is inside a held open or close.
+    bool WaitUntilHeld() const;
+    // Whether any open or close ran on the thread `id`.
+    bool SwitchedOn(std::thread::id id) const;
 
   private:
+    std::uint64_t NowMs() const override { return clock_.NowMs(); }
+    bool Queue(const std::shared_ptr<const WSound>& sound) override;
+    bool Open() override;
+    void Close() override;
+    void Switch(bool open);
+
     WClock& clock_;
     WEventSource& events_;
     std::shared_ptr<const WSound> playing_;
     std::uint64_t endMs_ = 0;
     std::vector<struct Start> starts_;
-    std::vector<bool> readyLog_;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::string outputLog_;
+    bool open_ = false;
+    std::vector<std::thread::id> threads_;
+    bool hold_ = false;
+    bool inside_ = false;
 };

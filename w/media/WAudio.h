@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,22 +33,9 @@ class WAudio {
     // A RIFF WAVE file, decoded the first time it is played; false if it is none.
     virtual bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) = 0;
     virtual bool IsPlaying() const = 0;
-    // Holds are counted: while one is taken the output stays ready, so that a sound starts
-    // at once however long the silence before it. Take them with WSoundReadyHold.
-    virtual void KeepReady(bool /*on*/) {}
-};
-
-// Keeps the sound output ready while it lives: a window where a sound must start the
-// moment the player acts holds one while it is open.
-class WSoundReadyHold {
-  public:
-    explicit WSoundReadyHold(WAudio& audio) : audio_(audio) { audio_.KeepReady(true); }
-    ~WSoundReadyHold() { audio_.KeepReady(false); }
-    WSoundReadyHold(const WSoundReadyHold&) = delete;
-    WSoundReadyHold& operator=(const WSoundReadyHold&) = delete;
-
-  private:
-    WAudio& audio_;
+    // Closes an idle output; the clock time at which to ask again, or none. The event
+    // source asks whenever the loop waits.
+    virtual std::optional<std::uint64_t> CloseWhenIdle() { return std::nullopt; }
 };
 
 // No device: every call returns false at once and nothing waits.

@@ -2,14 +2,8 @@
 
 #include <algorithm>
 
-WAudioPower::WAudioPower(WAudioOutput& output, std::uint64_t idleCloseMs, bool open,
-                         std::uint64_t nowMs)
-    : output_(output),
-      idleCloseMs_(idleCloseMs),
-      want_(open),
-      open_(open),
-      lastUseMs_(nowMs),
-      thread_(&WAudioPower::Run, this) {}
+WAudioPower::WAudioPower(WAudioOutput& output, std::uint64_t idleCloseMs)
+    : output_(output), idleCloseMs_(idleCloseMs), thread_(&WAudioPower::Run, this) {}
 
 WAudioPower::~WAudioPower() {
     {
@@ -20,25 +14,14 @@ WAudioPower::~WAudioPower() {
     thread_.join();
 }
 
-void WAudioPower::Use(std::uint64_t nowMs) {
+void WAudioPower::Use(std::uint64_t untilMs) {
     {
         std::lock_guard lock(mutex_);
-        lastUseMs_ = nowMs;
+        // The new sound cuts off the one before: only its end counts.
+        lastUseMs_ = untilMs;
         want_ = true;
+        fresh_ = true;
         ++requests_;
-    }
-    changed_.notify_all();
-}
-
-void WAudioPower::Hold(bool on, std::uint64_t nowMs) {
-    {
-        std::lock_guard lock(mutex_);
-        holds_ += on ? 1 : -1;
-        lastUseMs_ = nowMs;
-        if (on) {
-            want_ = true;
-            ++requests_;
-        }
     }
     changed_.notify_all();
 }
@@ -46,14 +29,13 @@ void WAudioPower::Hold(bool on, std::uint64_t nowMs) {
 std::optional<std::uint64_t> WAudioPower::CloseWhenIdle(std::uint64_t nowMs, bool playing) {
     {
         std::lock_guard lock(mutex_);
-        if (!want_ || holds_ > 0)
+        if (!want_)
             return std::nullopt;
-        if (playing || nowMs < lastUseMs_) {
-            lastUseMs_ = std::max(lastUseMs_, nowMs);
-            return idleCloseMs_;
-        }
-        if (nowMs - lastUseMs_ < idleCloseMs_)
-            return lastUseMs_ + idleCloseMs_ - nowMs;
+        const std::uint64_t due = lastUseMs_ + idleCloseMs_;
+        if (nowMs < due)
+            return due;
+        if (playing)
+            return nowMs + kLateMs;
         want_ = false;
     }
     changed_.notify_all();
@@ -65,14 +47,21 @@ bool WAudioPower::WantsOpen() const {
     return want_;
 }
 
+bool WAudioPower::Settled() const {
+    std::lock_guard lock(mutex_);
+    return !switching_ && want_ == open_ && !(want_ && fresh_);
+}
+
 void WAudioPower::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stop_ || want_ != open_; });
+        changed_.wait(lock, [this] { return stop_ || want_ != open_ || (want_ && fresh_); });
         const bool target = stop_ ? false : want_;
-        if (target == open_)
+        if (!target && !open_)
             return;
         const std::uint64_t requests = requests_;
+        fresh_ = false;
+        switching_ = true;
         lock.unlock();
         bool opened = false;
         if (target) {
@@ -81,6 +70,7 @@ void WAudioPower::Run() {
             output_.Close();
         }
         lock.lock();
+        switching_ = false;
         open_ = opened;
         // A failed open waits for the next sound rather than trying again at once.
         if (target && !opened && requests == requests_)

@@ -29,10 +29,3 @@ bool WSoundPlayer::PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode)
     }
     return Play(sound, mode);
 }
-
-void WSoundPlayer::KeepReady(bool on) {
-    const bool before = holds_ > 0;
-    holds_ += on ? 1 : -1;
-    if (device_ && before != (holds_ > 0))
-        device_->KeepReady(holds_ > 0);
-}

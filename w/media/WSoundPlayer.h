@@ -16,11 +16,12 @@ class WSoundPlayer final : public WAudio {
     bool Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) override;
     bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) override;
     bool IsPlaying() const override { return device_ && device_->IsPlaying(); }
-    void KeepReady(bool on) override;
+    std::optional<std::uint64_t> CloseWhenIdle() override {
+        return device_ ? device_->CloseWhenIdle() : std::nullopt;
+    }
 
   private:
     std::unique_ptr<WAudioDevice> device_;
-    int holds_ = 0;
     // Resources never move, so their address names them.
     std::map<const std::uint8_t*, std::shared_ptr<const WSound>> decoded_;
 };

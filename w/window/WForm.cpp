@@ -72,8 +72,6 @@ bool WForm::CreateFromTemplate(WForm* owner, WDialogTemplate made) {
     WBitmap small;
     if (WLoadProgramIcon(32, large) && WLoadProgramIcon(16, small))
         native_->SetIcons(large, small);
-    if (FrameKind() == WFrameKind::FullScreen)
-        soundHold_ = std::make_unique<WSoundReadyHold>(desktop->Audio());
     visible_ = false;
     enabled_ = true;
     InvalidateRect(GetClientRect());
@@ -156,7 +154,6 @@ void WForm::Destroy() {
     toolTip_.reset();
     canvas_.Detach();
     native_.reset();
-    soundHold_.reset();
     if (WMessageQueue* queue = WMessageQueue::Current())
         queue->Unregister(handle_);
     handle_ = 0;

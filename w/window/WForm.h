@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "w/app/WMessageQueue.h"
-#include "w/media/WAudio.h"
 #include "w/media/WBitmap.h"
 #include "w/media/WDialogTemplate.h"
 #include "w/window/WCanvas.h"
@@ -157,6 +156,4 @@ class WForm : public WWindow, public WMessageTarget {
     bool movingOverControl_ = false;
     bool momentaryPointer_ = false;
     WCursor momentary_;
-    // A full-screen window is where the player acts: its sounds must start at once.
-    std::unique_ptr<WSoundReadyHold> soundHold_;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-constexpr std::uint64_t kIdle = 3000;
+constexpr std::uint64_t kIdle = 500;
 // The watchdog of every wait for the output's thread.
 constexpr auto kWatchdog = 5s;
 
@@ -76,7 +76,7 @@ class FakeOutput final : public WAudioOutput {
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    bool open_ = true;
+    bool open_ = false;
     bool inside_ = false;
     bool blocking_ = false;
     std::string log_;
@@ -95,7 +95,8 @@ bool Eventually(Predicate predicate) {
     return true;
 }
 
-enum class Op { Use, HoldOn, HoldOff, Idle, IdlePlaying };
+// Use: a sound that plays until atMs; Idle: the loop asks at atMs.
+enum class Op { Use, Idle, IdlePlaying };
 
 struct Step {
     Op op;
@@ -115,65 +116,58 @@ TEST_P(AudioPowerTest, OpensAndClosesAsTheRulesSay) {
     FakeOutput output;
     std::optional<std::uint64_t> ask;
     {
-        WAudioPower power(output, kIdle, true, 0);
+        WAudioPower power(output, kIdle);
         for (const Step& step : GetParam().steps) {
             switch (step.op) {
                 case Op::Use:
                     power.Use(step.atMs);
-                    break;
-                case Op::HoldOn:
-                case Op::HoldOff:
-                    power.Hold(step.op == Op::HoldOn, step.atMs);
                     break;
                 case Op::Idle:
                 case Op::IdlePlaying:
                     ask = power.CloseWhenIdle(step.atMs, step.op == Op::IdlePlaying);
                     break;
             }
-            ASSERT_TRUE(output.WaitUntil(power.WantsOpen())) << "the output never followed";
+            ASSERT_TRUE(Eventually([&] { return power.Settled(); })) << "the output never followed";
         }
         EXPECT_EQ(output.Log(), GetParam().log);
         EXPECT_EQ(ask, GetParam().lastAsk);
     }
     const std::string& log = GetParam().log;
-    const bool leftOpen = log.empty() || log.ends_with("open");
-    EXPECT_EQ(output.Log(), leftOpen ? (log.empty() ? "close" : log + " close") : log)
+    const bool leftOpen = log.ends_with("open");
+    EXPECT_EQ(output.Log(), leftOpen ? log + " close" : log)
         << "the end of the program closes an open output";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioPowerTest,
     testing::Values(
-        PowerCase{"stays open within the idle time", {{Op::Idle, 2999}}, "", 1},
-        PowerCase{"closes after the idle time", {{Op::Idle, 3000}}, "close", std::nullopt},
-        PowerCase{"a sound restarts the idle time", {{Op::Use, 2000}, {Op::Idle, 4999}}, "", 1},
-        PowerCase{"never closes while a sound plays",
-                  {{Op::IdlePlaying, 9000}, {Op::Idle, 11999}},
-                  "",
-                  1},
+        PowerCase{"nothing opens before the first sound", {{Op::Idle, 60'000}}, "", std::nullopt},
+        PowerCase{"the first sound opens it", {{Op::Use, 400}}, "open", std::nullopt},
+        PowerCase{
+            "stays open within the idle time", {{Op::Use, 400}, {Op::Idle, 899}}, "open", 900},
+        PowerCase{"closes after the idle time",
+                  {{Op::Use, 400}, {Op::Idle, 900}},
+                  "open close",
+                  std::nullopt},
+        PowerCase{"a later sound gets a fresh stream and restarts the idle time",
+                  {{Op::Use, 400}, {Op::Use, 1200}, {Op::Idle, 1699}},
+                  "open open",
+                  1700},
+        PowerCase{"the end of a sound cut off no longer counts",
+                  {{Op::Use, 5000}, {Op::Use, 300}, {Op::Idle, 800}},
+                  "open open close",
+                  std::nullopt},
+        PowerCase{"a sound heard late is asked about again soon",
+                  {{Op::Use, 400}, {Op::IdlePlaying, 9000}},
+                  "open",
+                  9000 + WAudioPower::kLateMs},
+        PowerCase{"closes once the late sound has been heard",
+                  {{Op::Use, 400}, {Op::IdlePlaying, 9000}, {Op::Idle, 9025}},
+                  "open close",
+                  std::nullopt},
         PowerCase{"the next sound opens it again",
-                  {{Op::Idle, 3000}, {Op::Use, 60000}},
-                  "close open",
-                  std::nullopt},
-        PowerCase{"a hold keeps it open through a long silence",
-                  {{Op::HoldOn, 100}, {Op::Idle, 10'000'000}},
-                  "",
-                  std::nullopt},
-        PowerCase{"a hold opens a closed output before the first sound",
-                  {{Op::Idle, 3000}, {Op::HoldOn, 5000}},
-                  "close open",
-                  std::nullopt},
-        PowerCase{"the silence counts from the release",
-                  {{Op::HoldOn, 0}, {Op::HoldOff, 50'000}, {Op::Idle, 52'999}},
-                  "",
-                  1},
-        PowerCase{"closes after the release",
-                  {{Op::HoldOn, 0}, {Op::HoldOff, 50'000}, {Op::Idle, 53'000}},
-                  "close",
-                  std::nullopt},
-        PowerCase{"holds are counted",
-                  {{Op::HoldOn, 0}, {Op::HoldOn, 0}, {Op::HoldOff, 10}, {Op::Idle, 90'000}},
-                  "",
+                  {{Op::Use, 400}, {Op::Idle, 900}, {Op::Use, 60'000}},
+                  "open close open",
                   std::nullopt}),
     [](const testing::TestParamInfo<PowerCase>& param) {
         std::string name = param.param.what;
@@ -185,52 +179,53 @@ INSTANTIATE_TEST_SUITE_P(
 // Neither may hold up the caller, which is the thread of the input and the timers.
 TEST(AudioPowerThreadTest, NoCallWaitsForAnOpenOrAClose) {
     FakeOutput output;
-    WAudioPower power(output, kIdle, true, 0);
+    WAudioPower power(output, kIdle);
     output.BlockNext();
-    EXPECT_EQ(power.CloseWhenIdle(kIdle, false), std::nullopt);
+    power.Use(100);
     ASSERT_TRUE(output.WaitUntilInside());
-    // The close is still going on: a sound and a hold come meanwhile, and return at once.
-    power.Use(kIdle + 1);
-    power.Hold(true, kIdle + 2);
-    EXPECT_EQ(power.CloseWhenIdle(kIdle + 10'000, false), std::nullopt);
+    // The open is still going on: the loop asks, and returns at once.
+    EXPECT_EQ(power.CloseWhenIdle(200, true), 600u);
     output.Release();
     ASSERT_TRUE(output.WaitUntil(true));
-    EXPECT_EQ(output.Log(), "close open");
+    output.BlockNext();
+    EXPECT_EQ(power.CloseWhenIdle(700, false), std::nullopt);
+    ASSERT_TRUE(output.WaitUntilInside());
+    // The close is still going on: a sound comes meanwhile, and returns at once.
+    power.Use(1500);
+    EXPECT_EQ(power.CloseWhenIdle(1000, false), 2000u);
+    output.Release();
+    ASSERT_TRUE(output.WaitUntil(true));
+    EXPECT_EQ(output.Log(), "open close open") << "the sound during the close opens it again";
     EXPECT_FALSE(output.RanOn(std::this_thread::get_id()));
-    power.Hold(false, kIdle + 3);
 }
 
 TEST(AudioPowerThreadTest, AFailedOpenWaitsForTheNextSound) {
     FakeOutput output;
-    WAudioPower power(output, kIdle, true, 0);
-    power.CloseWhenIdle(kIdle, false);
-    ASSERT_TRUE(output.WaitForLog("close"));
+    WAudioPower power(output, kIdle);
     output.openWorks = false;
-    power.Use(kIdle + 5);
-    ASSERT_TRUE(output.WaitForLog("close open"));
+    power.Use(400);
+    ASSERT_TRUE(output.WaitForLog("open"));
     EXPECT_TRUE(Eventually([&] { return !power.WantsOpen(); }))
         << "it does not try again and again";
-    EXPECT_EQ(power.CloseWhenIdle(kIdle + 100'000, false), std::nullopt);
+    EXPECT_EQ(power.CloseWhenIdle(100'000, false), std::nullopt);
     output.openWorks = true;
-    power.Use(kIdle + 100'001);
-    ASSERT_TRUE(output.WaitForLog("close open open"));
+    power.Use(100'400);
+    ASSERT_TRUE(output.WaitForLog("open open"));
     ASSERT_TRUE(output.WaitUntil(true));
 }
 
 // A sound that comes while an open fails must still get its own try.
 TEST(AudioPowerThreadTest, ASoundDuringAFailingOpenIsNotLost) {
     FakeOutput output;
-    WAudioPower power(output, kIdle, true, 0);
-    power.CloseWhenIdle(kIdle, false);
-    ASSERT_TRUE(output.WaitForLog("close"));
+    WAudioPower power(output, kIdle);
     output.openWorks = false;
     output.BlockNext();
-    power.Use(kIdle + 5);
+    power.Use(400);
     ASSERT_TRUE(output.WaitUntilInside());
-    power.Use(kIdle + 6);
+    power.Use(500);
     output.openWorks = true;
     output.Release();
-    ASSERT_TRUE(output.WaitForLog("close open open"));
+    ASSERT_TRUE(output.WaitForLog("open open"));
     EXPECT_TRUE(power.WantsOpen());
 }
 

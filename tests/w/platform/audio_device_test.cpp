@@ -46,7 +46,7 @@ TEST(SdlAudioDeviceTest, AQuitCutsASynchronousSoundShort) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     WRealClock clock;
     std::stop_source quit;
-    auto device = WSdlAudioDevice::Open(clock, quit.get_token());
+    auto device = WSdlAudioDevice::Create(clock, quit.get_token());
     ASSERT_NE(device, nullptr);
     // A minute of sound: far longer than the watchdog waits.
     auto sound = std::make_shared<WSound>();

@@ -204,31 +204,36 @@ TEST(PresentTest, PartialRepaintsMatchAFullRepaint) {
     EXPECT_EQ(field.Canvas().Width(), 0) << "the closed window lets go of its pixels";
 }
 
-// The field keeps the sound ready for as long as it is open, whatever opens over it;
-// a box over it does not take a hold of its own, and nothing is held once it has gone.
-TEST(SoundHoldTest, AFullScreenWindowKeepsTheSoundReadyWhileItIsOpen) {
+// An open device keeps the desktop's sound server busy: the field holds none open while
+// it waits for the player. Nothing opens with it, and a sound's device closes again
+// after the short silence while the field stays open.
+TEST(SoundPowerTest, AFullScreenWindowKeepsNoSoundDeviceOpen) {
     HeadlessSystem system;
     auto owned = std::make_unique<VirtualAudioDevice>(system.Clock(), system.Events());
     VirtualAudioDevice* device = owned.get();
     WSoundPlayer player(std::move(owned));
     system.SetAudio(&player);
     FieldBench field;
-    std::vector<bool> whileOpen;
-    std::vector<bool> underTheBox;
+    auto sound = std::make_shared<WSound>();
+    sound->samples.assign(11025, 1000);  // half a second
+    std::string whileOpen;
+    std::string afterSound;
     system.Script().WhenIdle([&] {
-        whileOpen = device->ReadyLog();
-        WMessageBox::Show(&field, "Du hast 0 Punkte erreicht.", "||| Glumm Over |||");
-        system.PressCloseBox(field);
-    });
-    system.Script().WhenIdle([&] {
-        underTheBox = device->ReadyLog();
-        system.PressKey(*field.GetActivePopup(), WKey::Enter);
+        EXPECT_TRUE(device->Settle());
+        whileOpen = device->OutputLog();
+        player.Play(sound, WSoundMode::Async);
+        // The virtual clock would run past the open before the power's thread is there.
+        EXPECT_TRUE(device->Settle());
+        system.Script().After(10'000, [&] {
+            EXPECT_TRUE(device->Settle());
+            afterSound = device->OutputLog();
+            system.PressCloseBox(field);
+        });
     });
     RunInProgram(system, [&] { field.Run(); });
     EXPECT_FALSE(system.Script().WatchdogFired());
-    EXPECT_EQ(whileOpen, std::vector<bool>{true});
-    EXPECT_EQ(underTheBox, std::vector<bool>{true});
-    EXPECT_EQ(device->ReadyLog(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(whileOpen, "");
+    EXPECT_EQ(afterSound, "open close");
 }
 
 }  // namespace

@@ -1,112 +1,111 @@
 #include "w/platform/sdl/WSdlAudioDevice.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "w/media/WAudio.h"
 
-std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Open(const WClock& clock, std::stop_token quit) {
+namespace {
+// About 46 ms a buffer: an open device and the sound server wake some 22 times a second
+// rather than 172 times at 256 frames. A sound still starts within milliseconds, since
+// it starts a device of its own whose buffer is empty.
+constexpr Uint16 kSamples = 2048;
+}  // namespace
+
+std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Create(const WClock& clock,
+                                                         std::stop_token quit) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    std::unique_ptr<WSdlAudioDevice> device(new WSdlAudioDevice(clock, std::move(quit)));
-    if ((SDL_GetNumAudioDevices(0) == 0 && !SDL_getenv("SDL_AUDIODRIVER")) ||
-        !device->OpenFirst()) {
+    if (SDL_GetNumAudioDevices(0) == 0 && !SDL_getenv("SDL_AUDIODRIVER")) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    WAudioOutput& output = *device;
-    device->power_ = std::make_unique<WAudioPower>(output, kIdleCloseMs, true, clock.NowMs());
-    return device;
+    return std::unique_ptr<WSdlAudioDevice>(new WSdlAudioDevice(clock, std::move(quit)));
 }
 
-// Before the first window, so it holds up no input and no timer.
-bool WSdlAudioDevice::OpenFirst() {
-    SDL_AudioSpec want = {};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 256;
-    want.callback = &WSdlAudioDevice::Callback;
-    want.userdata = this;
-    device_ =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &spec_,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0)
-        return false;
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
+WSdlAudioDevice::WSdlAudioDevice(const WClock& clock, std::stop_token quit)
+    : clock_(clock), quit_(std::move(quit)) {
+    spec_.freq = kWSdlPcmRate;
+    spec_.format = AUDIO_S16SYS;
+    spec_.channels = kWSdlPcmChannels;
+    spec_.samples = kSamples;
+    spec_.callback = &WSdlAudioDevice::Callback;
+    closer_ = std::make_unique<WSdlAudioCloser>();
+    StartPower();
+}
+
+WSdlAudioDevice::~WSdlAudioDevice() {
+    StopPower();
+    closer_.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool WSdlAudioDevice::Open() {
+    auto fresh = std::make_unique<WSdlAudioSlot>();
+    fresh->owner = this;
     SDL_AudioSpec want = spec_;
-    want.callback = &WSdlAudioDevice::Callback;
-    want.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) {
+    want.userdata = fresh.get();
+    // No changes allowed: SDL converts for a device of another format, and the sounds
+    // converted already stay right.
+    fresh->id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    Retire();
+    if (fresh->id == 0) {
         // Nothing will play what waits: a synchronous sound must not wait for ever.
         std::lock_guard lock(mutex_);
         playing_.reset();
         done_.notify_all();
         return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    {
+        std::lock_guard lock(mutex_);
+        live_ = fresh.get();
+    }
+    SDL_PauseAudioDevice(fresh->id, 0);
+    current_ = std::move(fresh);
     return true;
 }
 
 void WSdlAudioDevice::Close() {
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
+    Retire();
 }
 
-std::optional<std::uint64_t> WSdlAudioDevice::CloseWhenIdle() {
-    return power_->CloseWhenIdle(clock_.NowMs(), IsPlaying());
+void WSdlAudioDevice::Retire() {
+    if (!current_)
+        return;
+    {
+        // A sound that comes while the device closes waits for the next open whole,
+        // rather than losing its start to the callbacks of a closing device.
+        std::lock_guard lock(mutex_);
+        if (live_ == current_.get())
+            live_ = nullptr;
+    }
+    closer_->Close(std::move(current_));
 }
 
-void WSdlAudioDevice::KeepReady(bool on) {
-    power_->Hold(on, clock_.NowMs());
-}
-
-WSdlAudioDevice::~WSdlAudioDevice() {
-    power_.reset();
-    if (device_)
-        SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-std::shared_ptr<const std::vector<Uint8>> WSdlAudioDevice::Converted(
+std::shared_ptr<const WSdlPcm> WSdlAudioDevice::Converted(
     const std::shared_ptr<const WSound>& sound) {
     auto it = cache_.find(sound.get());
     if (it != cache_.end() && !it->second.first.expired())
         return it->second.second;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(sound->channels), sound->rate,
-                          spec_.format, spec_.channels, spec_.freq) < 0)
+    WSdlPcm pcm = WSdlConvertToDevice(*sound);
+    if (pcm.size == 0)
         return nullptr;
-    const int bytes = static_cast<int>(sound->samples.size() * sizeof(std::int16_t));
-    std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) *
-                              static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(buffer.data(), sound->samples.data(), static_cast<std::size_t>(bytes));
-    cvt.buf = buffer.data();
-    cvt.len = bytes;
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        return nullptr;
-    buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : bytes));
-    auto converted = std::make_shared<const std::vector<Uint8>>(std::move(buffer));
+    auto converted = std::make_shared<const WSdlPcm>(std::move(pcm));
     cache_[sound.get()] = {sound, converted};
     return converted;
 }
 
-void WSdlAudioDevice::Start(const std::shared_ptr<const WSound>& sound) {
+bool WSdlAudioDevice::Queue(const std::shared_ptr<const WSound>& sound) {
     auto converted = Converted(sound);
     if (!converted)
-        return;
-    {
-        std::lock_guard lock(mutex_);
-        playing_ = std::move(converted);
-        position_ = 0;
-        drainCallbacks_ = 0;
-    }
-    // A closed device starts playing the sound as soon as it has opened again.
-    power_->Use(clock_.NowMs());
+        return false;
+    std::lock_guard lock(mutex_);
+    playing_ = std::move(converted);
+    position_ = 0;
+    drainCallbacks_ = 0;
+    // The device open now falls silent: the sound starts on the fresh one.
+    live_ = nullptr;
+    return true;
 }
 
 bool WSdlAudioDevice::IsPlaying() const {
@@ -121,22 +120,25 @@ void WSdlAudioDevice::WaitUntilDone() {
     playing_.reset();
 }
 
-void WSdlAudioDevice::Callback(void* self, Uint8* stream, int length) {
-    static_cast<WSdlAudioDevice*>(self)->Fill(stream, length);
+void WSdlAudioDevice::Callback(void* slot, Uint8* stream, int length) {
+    const auto& of = *static_cast<const WSdlAudioSlot*>(slot);
+    of.owner->Fill(of, stream, length);
 }
 
-void WSdlAudioDevice::Fill(Uint8* stream, int length) {
+void WSdlAudioDevice::Fill(const WSdlAudioSlot& slot, Uint8* stream, int length) {
     std::memset(stream, spec_.silence, static_cast<std::size_t>(length));
     std::lock_guard lock(mutex_);
-    if (!playing_)
+    if (!playing_ || live_ != &slot)
         return;
-    const std::size_t left = playing_->size() - position_;
+    const std::size_t left = playing_->size - position_;
     const std::size_t count = std::min(left, static_cast<std::size_t>(length));
-    std::memcpy(stream, playing_->data() + position_, count);
+    std::memcpy(stream, playing_->bytes.get() + position_, count);
     position_ += count;
-    if (position_ < playing_->size())
+    if (position_ < playing_->size)
         return;
-    if (++drainCallbacks_ < 2)
+    // SDL asks for the next buffer when half the last has been played: the sound has been
+    // heard by the second callback after the one that handed on its last bytes.
+    if (++drainCallbacks_ < 3)
         return;
     playing_.reset();
     done_.notify_all();

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "w/app/WMessageQueue.h"
-#include "w/platform/sdl/WSdlAudioDevice.h"
+#include "w/media/WAudio.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlInput.h"
 
@@ -35,6 +35,9 @@ bool WSdlEvents::Poll(WMessageQueue& queue) {
 }
 
 void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) {
+    // Waking once to close an idle sound device costs less than its threads running on.
+    if (const auto idle = audio_ ? audio_->CloseWhenIdle() : std::nullopt)
+        deadlineMs = deadlineMs ? std::min(*deadlineMs, *idle) : *idle;
     std::optional<std::uint64_t> timeout;
     if (deadlineMs) {
         const std::uint64_t nowUs = clock_.NowUs();
@@ -50,9 +53,6 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
         }
         timeout = (dueUs - nowUs) / 1000;
     }
-    // Waking once to close an idle sound device costs less than its thread running on.
-    if (const auto idle = audio_ ? audio_->CloseWhenIdle() : std::nullopt)
-        timeout = timeout ? std::min(*timeout, *idle) : *idle;
     if (const auto again = display_ ? display_->AskBack() : std::nullopt)
         timeout = timeout ? std::min(*timeout, *again) : *again;
     SDL_Event event;

@@ -5,14 +5,14 @@
 #include "w/app/WClock.h"
 #include "w/app/WEventSource.h"
 
-class WSdlAudioDevice;
+class WAudio;
 class WSdlDisplay;
 
 // Input from SDL's event queue. Waiting blocks in SDL until an event or the deadline.
 // `quit` is requested by a signal, which need not queue behind the input.
 class WSdlEvents final : public WEventSource {
   public:
-    WSdlEvents(WClock& clock, WSdlDisplay* display, WSdlAudioDevice* audio = nullptr,
+    WSdlEvents(WClock& clock, WSdlDisplay* display, WAudio* audio = nullptr,
                std::stop_token quit = {})
         : clock_(clock), display_(display), audio_(audio), quit_(std::move(quit)) {}
     bool Poll(WMessageQueue& queue) override;
@@ -23,6 +23,6 @@ class WSdlEvents final : public WEventSource {
   private:
     WClock& clock_;
     WSdlDisplay* display_;
-    WSdlAudioDevice* audio_;
+    WAudio* audio_;
     std::stop_token quit_;
 };
