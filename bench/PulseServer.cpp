@@ -171,6 +171,12 @@ MonitorRecorder::~MonitorRecorder() {
         close(fd_);
 }
 
+void MonitorRecorder::WaitUntilRecording() {
+    // Half a second of the monitor: the recording is under way.
+    for (int i = 0; i < 5000 && bytesRead_ < kRate * kFrameBytes / 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void MonitorRecorder::Arm() {
     heardNs_ = 0;
     armed_ = true;
@@ -195,6 +201,7 @@ void MonitorRecorder::Read() {
         const std::int64_t now = NowNs();
         if (got <= 0)
             return;
+        bytesRead_ += got;
         if (!armed_)
             continue;
         const std::size_t size = static_cast<std::size_t>(got);

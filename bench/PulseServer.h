@@ -44,6 +44,8 @@ class MonitorRecorder {
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
     bool Running() const { return pid_ > 0; }
+    // Waits until parec has delivered a while of the monitor, at most 5 s.
+    void WaitUntilRecording();
     void Arm();
     // Milliseconds from `from` to the first sound since Arm(); waits for it, at most 2 s
     // (then negative).
@@ -57,5 +59,6 @@ class MonitorRecorder {
     std::atomic<bool> armed_{false};
     std::atomic<bool> stop_{false};
     std::atomic<std::int64_t> heardNs_{0};
+    std::atomic<std::int64_t> bytesRead_{0};
     std::thread reader_;
 };

@@ -19,6 +19,7 @@
 #include "bench/BenchPlayer.h"
 #include "bench/BenchSystem.h"
 #include "bench/PulseServer.h"
+#include "bench/bare/BareSdl.h"
 #include "game/Spiel.h"
 #include "highscore/WHighScore.h"
 #include "w/app/WMessageQueue.h"
@@ -155,7 +156,7 @@ void ServerIdle(PulseServer& server) {
 
 void Latency(BenchSystem& system, PulseServer& server, int shots) {
     MonitorRecorder monitor(server);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    monitor.WaitUntilRecording();
     const std::vector<std::uint32_t> pauses = Pauses(shots);
     std::vector<double> latencies;
     std::vector<double> blocked;
@@ -202,10 +203,29 @@ void Latency(BenchSystem& system, PulseServer& server, int shots) {
                 Percentile(blocked, 0.5), Percentile(blocked, 1.0));
 }
 
+// Bare SDL doing the same job in the same conditions: a fresh device for each tone,
+// opened on the thread that plays, after the same pauses.
+std::vector<double> BareLatencies(PulseServer& server, const std::vector<std::uint32_t>& pauses) {
+    MonitorRecorder monitor(server);
+    monitor.WaitUntilRecording();
+    std::vector<double> latencies;
+    BareAudio audio(false);
+    for (const std::uint32_t pause : pauses) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        monitor.Arm();
+        const auto t0 = std::chrono::steady_clock::now();
+        audio.PlayFresh();
+        latencies.push_back(monitor.MsSince(t0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        audio.Close();
+    }
+    return latencies;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int shots = argc > 1 ? std::atoi(argv[1]) : 60;
+    const int shots = std::max(1, argc > 1 ? std::atoi(argv[1]) : 60);
     PulseServer server;
     if (!server.Running()) {
         std::fprintf(stderr, "pulseaudio did not start (scripts/setup installs it)\n");
@@ -220,5 +240,10 @@ int main(int argc, char** argv) {
     ServerIdle(server);
     Game(system, server);
     Latency(system, server, shots);
+    const std::vector<double> bare = BareLatencies(server, Pauses(shots));
+    std::printf(
+        "bare SDL, a fresh device for each tone after the same pauses: median %.2f ms, "
+        "99th percentile %.2f ms, worst %.2f ms\n",
+        Percentile(bare, 0.5), Percentile(bare, 0.99), Percentile(bare, 1.0));
     return 0;
 }

@@ -63,9 +63,10 @@ void BareWindow::MoveAt(std::chrono::steady_clock::time_point due, int x, int y)
     y_ = y;
 }
 
-BareAudio::BareAudio() {
+BareAudio::BareAudio(bool open) {
     SDL_InitSubSystem(SDL_INIT_AUDIO);
-    Open();
+    if (open)
+        Open();
 }
 
 BareAudio::~BareAudio() {
@@ -93,6 +94,17 @@ void BareAudio::Play() {
     SDL_LockAudioDevice(device_);
     left_ = 44100 / 5;
     SDL_UnlockAudioDevice(device_);
+}
+
+void BareAudio::PlayFresh() {
+    left_ = 44100 / 5;
+    Open();
+}
+
+void BareAudio::Close() {
+    if (device_)
+        SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 double BareAudio::CloseMs() {

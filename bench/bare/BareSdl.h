@@ -35,11 +35,12 @@ class BareWindow {
     int y_ = 400;
 };
 
-// One SDL audio device in the program's format (44.1 kHz, 16-bit stereo, 256-frame
+// One SDL audio device in the program's format (44.1 kHz, 16-bit stereo, 2048-frame
 // buffers) whose callback plays a tone when told to.
 class BareAudio {
   public:
-    BareAudio();
+    // `open`: the device opens at once and stays open.
+    explicit BareAudio(bool open = true);
     ~BareAudio();
     BareAudio(const BareAudio&) = delete;
     BareAudio& operator=(const BareAudio&) = delete;
@@ -47,6 +48,10 @@ class BareAudio {
     bool IsOpen() const { return device_ != 0; }
     // The tone starts with the next buffer the device asks for.
     void Play();
+    // Opens a fresh device and plays the tone on it, as the program does for each sound.
+    void PlayFresh();
+    // Closes the device, as the program does off the thread that plays.
+    void Close();
     // What closing and opening again costs the thread that does it.
     double CloseMs();
     double OpenMs();

@@ -1,6 +1,7 @@
 #include "w/platform/sdl/WSdlAudioDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "w/media/WAudio.h"
@@ -10,6 +11,10 @@ namespace {
 // rather than 172 times at 256 frames. A sound still starts within milliseconds, since
 // it starts a device of its own whose buffer is empty.
 constexpr Uint16 kSamples = 2048;
+// A device started in time asks for its first buffer within a millisecond or so; one
+// that wrote silence first asks half a buffer later.
+constexpr int kFirstFillMs = 8;
+constexpr int kOpenAttempts = 3;
 }  // namespace
 
 std::unique_ptr<WSdlAudioDevice> WSdlAudioDevice::Create(const WClock& clock,
@@ -41,6 +46,23 @@ WSdlAudioDevice::~WSdlAudioDevice() {
 }
 
 bool WSdlAudioDevice::Open() {
+    for (int attempt = 1;; ++attempt) {
+        if (!OpenOne())
+            return false;
+        // SDL starts a device paused, and its thread writes a buffer of silence if it
+        // runs before the device is started: the sound would then wait behind 46 ms of
+        // silence. A device that does not ask for its first buffer at once has done so,
+        // and another takes its place.
+        std::unique_lock lock(mutex_);
+        if (filled_.wait_for(lock, std::chrono::milliseconds(kFirstFillMs),
+                             [this] { return firstFill_; }) ||
+            attempt == kOpenAttempts)
+            return true;
+        live_ = nullptr;
+    }
+}
+
+bool WSdlAudioDevice::OpenOne() {
     auto fresh = std::make_unique<WSdlAudioSlot>();
     fresh->owner = this;
     SDL_AudioSpec want = spec_;
@@ -59,6 +81,7 @@ bool WSdlAudioDevice::Open() {
     {
         std::lock_guard lock(mutex_);
         live_ = fresh.get();
+        firstFill_ = false;
     }
     SDL_PauseAudioDevice(fresh->id, 0);
     current_ = std::move(fresh);
@@ -128,7 +151,13 @@ void WSdlAudioDevice::Callback(void* slot, Uint8* stream, int length) {
 void WSdlAudioDevice::Fill(const WSdlAudioSlot& slot, Uint8* stream, int length) {
     std::memset(stream, spec_.silence, static_cast<std::size_t>(length));
     std::lock_guard lock(mutex_);
-    if (!playing_ || live_ != &slot)
+    if (live_ != &slot)
+        return;
+    if (!firstFill_) {
+        firstFill_ = true;
+        filled_.notify_all();
+    }
+    if (!playing_)
         return;
     const std::size_t left = playing_->size - position_;
     const std::size_t count = std::min(left, static_cast<std::size_t>(length));

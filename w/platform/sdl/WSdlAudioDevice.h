@@ -38,6 +38,7 @@ class WSdlAudioDevice final : public WAudioDevice {
     bool Queue(const std::shared_ptr<const WSound>& sound) override;
     // On the power's thread.
     bool Open() override;
+    bool OpenOne();
     void Close() override;
     void Retire();
     static void Callback(void* slot, Uint8* stream, int length);
@@ -54,6 +55,9 @@ class WSdlAudioDevice final : public WAudioDevice {
         cache_;
     mutable std::mutex mutex_;
     std::condition_variable_any done_;
+    std::condition_variable filled_;
+    // The live device has asked for its first buffer.
+    bool firstFill_ = false;
     std::shared_ptr<const WSdlPcm> playing_;
     std::size_t position_ = 0;
     // The slot whose device plays the sound; null while none does.
