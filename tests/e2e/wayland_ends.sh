@@ -2,8 +2,9 @@
 # On a native Wayland desktop the game ends as it does on X11 when it cannot show
 # anything: a display that gives no window surface (SDL's texture behind the surface
 # refused through SDL's own variable) is one line on standard error and 255, as without
-# a display; a compositor that goes away under a running game ends it with one line and
-# 1, as a lost X server does, instead of leaving it waiting on a dead connection.
+# a display; a compositor that goes away under a running game ends it with one line, the
+# table saved and 0, as a lost X server does, instead of leaving it waiting on a dead
+# connection.
 # Usage: wayland_ends.sh EXE XLOOK
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -34,7 +35,7 @@ kill "$WM_PID"
 wait "$WM_PID" 2>/dev/null || true
 WM_PID=
 wait_game
-[ "$GAME_CODE" = 1 ] || fail "the compositor gone: exit code $GAME_CODE, not 1"
+[ "$GAME_CODE" = 0 ] || fail "the compositor gone: exit code $GAME_CODE, not 0"
 [ "$(wc -l <"$E2E_TMP/game.err")" = 1 ] && grep -q 'lost the connection' "$E2E_TMP/game.err" ||
     fail "the compositor gone, it said: $(cat "$E2E_TMP/game.err")"
-echo "no surfaces: 255 and one line; the compositor gone: 1 and one line"
+echo "no surfaces: 255 and one line; the compositor gone: 0 and one line"

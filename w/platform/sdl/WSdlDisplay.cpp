@@ -6,6 +6,7 @@
 
 #include "w/media/WCursorImage.h"
 #include "w/platform/sdl/WSdlCursor.h"
+#include "w/platform/sdl/WSdlEndSession.h"
 #include "w/platform/sdl/WSdlWayland.h"
 #include "w/platform/sdl/WSdlWindow.h"
 #include "w/platform/sdl/WSdlX11Desktop.h"
@@ -182,10 +183,12 @@ namespace {
 void WSdlDisplay::EndIfLost() const {
     if (!IsWayland() || handles_.empty())
         return;
-    if (WSdlWaylandConnectionLost(SDL_GetWindowFromID(handles_.begin()->first)))
-        EndNow(std::string("lost the connection to the wayland display \"") +
-                   SDL_getenv("WAYLAND_DISPLAY") + "\"",
-               1);
+    if (!WSdlWaylandConnectionLost(SDL_GetWindowFromID(handles_.begin()->first)))
+        return;
+    // As a lost X server does: the table is saved and the game ends with a signal's 0.
+    std::fprintf(stderr, "%s: lost the connection to the wayland display \"%s\"\n",
+                 program_invocation_short_name, SDL_getenv("WAYLAND_DISPLAY"));
+    WSdlEndSessionNow();
 }
 
 void WSdlDisplay::EndWithoutSurface() {
