@@ -54,8 +54,8 @@ double FirstSample::MsSince(std::chrono::steady_clock::time_point from) {
     return static_cast<double>(heardNs_ - fromNs) / 1e6;
 }
 
-// The driver writes one device buffer (2048 frames of 16-bit stereo) at a time and waits
-// 2048 * 1000 / 44100 = 46 ms after each; a buffer is bigger than the stream's own, so
+// The driver writes one device buffer (4096 frames of 16-bit stereo) at a time and waits
+// 4096 * 1000 / 44100 = 93 ms after each; a buffer is bigger than the stream's own, so
 // it reaches the pipe as it is written. A sample was handed on when its buffer arrived.
 void FirstSample::Read() {
     std::vector<std::uint8_t> buffer(1 << 16);

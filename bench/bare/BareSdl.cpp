@@ -81,7 +81,7 @@ bool BareAudio::Open() {
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     // The layer's buffer size.
-    want.samples = 2048;
+    want.samples = 4096;
     want.callback = &BareAudio::Callback;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);

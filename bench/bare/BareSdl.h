@@ -35,7 +35,7 @@ class BareWindow {
     int y_ = 400;
 };
 
-// One SDL audio device in the program's format (44.1 kHz, 16-bit stereo, 2048-frame
+// One SDL audio device in the program's format (44.1 kHz, 16-bit stereo, 4096-frame
 // buffers) whose callback plays a tone when told to.
 class BareAudio {
   public:

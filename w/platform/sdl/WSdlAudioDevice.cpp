@@ -7,10 +7,10 @@
 #include "w/media/WAudio.h"
 
 namespace {
-// About 46 ms a buffer: an open device and the sound server wake some 22 times a second
+// About 93 ms a buffer: an open device and the sound server wake some 11 times a second
 // rather than 172 times at 256 frames. A sound still starts within milliseconds, since
 // it starts a device of its own whose buffer is empty.
-constexpr Uint16 kSamples = 2048;
+constexpr Uint16 kSamples = 4096;
 // A device started in time asks for its first buffer within a millisecond or so; one
 // that wrote silence first asks half a buffer later.
 constexpr int kFirstFillMs = 8;
@@ -50,7 +50,7 @@ bool WSdlAudioDevice::Open() {
         if (!OpenOne())
             return false;
         // SDL starts a device paused, and its thread writes a buffer of silence if it
-        // runs before the device is started: the sound would then wait behind 46 ms of
+        // runs before the device is started: the sound would then wait behind 93 ms of
         // silence. A device that does not ask for its first buffer at once has done so,
         // and another takes its place.
         std::unique_lock lock(mutex_);
