@@ -20,9 +20,11 @@ WSdlPcm WSdlConvertToDevice(const WSound& sound) {
                            AUDIO_S16SYS, kWSdlPcmChannels, kWSdlPcmRate);
     if (!stream)
         return pcm;
-    // SDL's resampler keeps back the last stretch of what it was given, flush or not:
-    // silence after the sound pushes all of the sound out, and only the sound is kept.
-    const std::vector<std::int16_t> silence(4096 * static_cast<std::size_t>(sound.channels), 0);
+    // SDL's stream loses what its last put leaves in the resampler, flush or not (1024
+    // frames for a 22 kHz sound): a little silence after the sound takes that loss and
+    // gives the resampler the samples after the sound's last, and only the sound is kept.
+    // No more than that: the first play of a sound converts it on the UI thread.
+    const std::vector<std::int16_t> silence(256 * static_cast<std::size_t>(sound.channels), 0);
     const auto bytes = [](const std::vector<std::int16_t>& v) {
         return static_cast<int>(v.size() * sizeof(std::int16_t));
     };
