@@ -1,6 +1,8 @@
 #include "bench/BenchField.h"
 
 #include "assets/PictureResource.h"
+#include "w/app/WMessage.h"
+#include "w/app/WMessageQueue.h"
 #include "w/media/WStyles.h"
 
 namespace {
@@ -63,4 +65,26 @@ bool BenchField::Built(WObject*, WEventData*) {
     figure.SetTop(400);
     SetStackingOrder({&time, &figure, &score, &bonus});
     return false;
+}
+
+namespace {
+void PostToFigure(BenchField& field, WInputKind kind) {
+    WMessage message;
+    message.target = field.GetHandle();
+    message.input.x = field.figure.GetLeft() + 20;
+    message.input.y = field.figure.GetTop() + 20;
+    message.input.kind = kind;
+    if (kind != WInputKind::MouseMove)
+        message.input.button = WMouseButton::Left;
+    WMessageQueue::Current()->Post(message);
+}
+}  // namespace
+
+void BenchField::PostMoveOntoFigure() {
+    PostToFigure(*this, WInputKind::MouseMove);
+}
+
+void BenchField::PostPressAndRelease() {
+    PostToFigure(*this, WInputKind::ButtonDown);
+    PostToFigure(*this, WInputKind::ButtonUp);
 }

@@ -18,6 +18,10 @@ class BenchField : public WModelessDialog {
     ~BenchField() override;
     // The full-screen style of the field, or a small captioned window.
     bool Open(bool fullScreen = true);
+    // A player's click on the figure, posted as input in two halves, so that a benchmark
+    // can start its clock between the move and the press.
+    void PostMoveOntoFigure();
+    void PostPressAndRelease();
 
   private:
     bool Built(WObject*, WEventData*);

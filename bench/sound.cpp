@@ -51,19 +51,10 @@ struct Shooter {
     }
     bool Click(WObject*, WEventData*) {
         timer.Stop();
-        WMessage message;
-        message.target = field.GetHandle();
-        message.input.x = field.figure.GetLeft() + 20;
-        message.input.y = field.figure.GetTop() + 20;
-        message.input.kind = WInputKind::MouseMove;
-        WMessageQueue::Current()->Post(message);
-        message.input.button = WMouseButton::Left;
-        message.input.kind = WInputKind::ButtonDown;
+        field.PostMoveOntoFigure();
         first.Arm();
         const auto clicked = std::chrono::steady_clock::now();
-        WMessageQueue::Current()->Post(message);
-        message.input.kind = WInputKind::ButtonUp;
-        WMessageQueue::Current()->Post(message);
+        field.PostPressAndRelease();
         // The shot plays synchronously: by the time the loop is here again it was heard.
         pending = clicked;
         return false;

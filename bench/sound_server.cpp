@@ -74,19 +74,10 @@ struct Shooter {
     }
     bool Click(WObject*, WEventData*) {
         timer.Stop();
-        WMessage message;
-        message.target = field.GetHandle();
-        message.input.x = field.figure.GetLeft() + 20;
-        message.input.y = field.figure.GetTop() + 20;
-        message.input.kind = WInputKind::MouseMove;
-        WMessageQueue::Current()->Post(message);
-        message.input.button = WMouseButton::Left;
-        message.input.kind = WInputKind::ButtonDown;
+        field.PostMoveOntoFigure();
         monitor.Arm();
         clicked = std::chrono::steady_clock::now();
-        WMessageQueue::Current()->Post(message);
-        message.input.kind = WInputKind::ButtonUp;
-        WMessageQueue::Current()->Post(message);
+        field.PostPressAndRelease();
         return false;
     }
     bool Shot(WObject*, WMouseEventData*) {
