@@ -8,14 +8,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-std::int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-}  // namespace
-
 FirstSample::FirstSample() {
     char pattern[] = "/tmp/kobalwig-audio-XXXXXX";
     dir_ = mkdtemp(pattern);
@@ -39,21 +31,6 @@ FirstSample::~FirstSample() {
     rmdir(dir_.c_str());
 }
 
-void FirstSample::Arm() {
-    heardNs_ = 0;
-    armed_ = true;
-}
-
-double FirstSample::MsSince(std::chrono::steady_clock::time_point from) {
-    const std::int64_t fromNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(from.time_since_epoch()).count();
-    for (int i = 0; i < 2000 && heardNs_ == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (heardNs_ == 0)
-        return -1;
-    return static_cast<double>(heardNs_ - fromNs) / 1e6;
-}
-
 // The driver writes one device buffer (4096 frames of 16-bit stereo) at a time and waits
 // 4096 * 1000 / 44100 = 93 ms after each; a buffer is bigger than the stream's own, so
 // it reaches the pipe as it is written. A sample was handed on when its buffer arrived.
@@ -61,14 +38,13 @@ void FirstSample::Read() {
     std::vector<std::uint8_t> buffer(1 << 16);
     while (!stop_) {
         const ssize_t got = read(fd_, buffer.data(), buffer.size());
-        const std::int64_t now = NowNs();
-        if (got <= 0 || !armed_)
+        const std::int64_t now = FirstHeard::NowNs();
+        if (got <= 0 || !first_.Armed())
             continue;
         const std::size_t size = static_cast<std::size_t>(got);
         for (std::size_t i = 0; i < size; ++i) {
             if (buffer[i] != 0) {
-                heardNs_ = now;
-                armed_ = false;
+                first_.Heard(now);
                 break;
             }
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "bench/FirstHeard.h"
+
 // SDL's disk audio driver writing into a pipe, and the moment the first sound after
 // Arm() arrives there: when a sample has been handed to the audio device. Set up before
 // SDL's audio starts.
@@ -15,10 +17,12 @@ class FirstSample {
     FirstSample(const FirstSample&) = delete;
     FirstSample& operator=(const FirstSample&) = delete;
 
-    void Arm();
+    void Arm() { first_.Arm(); }
     // Milliseconds from `from` to the first sound since Arm(); waits for it, at most 2 s
     // (then negative).
-    double MsSince(std::chrono::steady_clock::time_point from);
+    double MsSince(std::chrono::steady_clock::time_point from) const {
+        return first_.MsSince(from);
+    }
 
   private:
     void Read();
@@ -26,8 +30,7 @@ class FirstSample {
     std::string dir_;
     std::string path_;
     int fd_ = -1;
-    std::atomic<bool> armed_{false};
+    FirstHeard first_;
     std::atomic<bool> stop_{false};
-    std::atomic<std::int64_t> heardNs_{0};
     std::thread reader_;
 };

@@ -19,12 +19,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFrameBytes = 4;  // 16-bit stereo
 
-std::int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 bool CanConnect(const std::string& path) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -177,40 +171,24 @@ void MonitorRecorder::WaitUntilRecording() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void MonitorRecorder::Arm() {
-    heardNs_ = 0;
-    armed_ = true;
-}
-
-double MonitorRecorder::MsSince(std::chrono::steady_clock::time_point from) {
-    const std::int64_t fromNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(from.time_since_epoch()).count();
-    for (int i = 0; i < 2000 && heardNs_ == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (heardNs_ == 0)
-        return -1;
-    return static_cast<double>(heardNs_ - fromNs) / 1e6;
-}
-
 // parec hands on each fragment (about a millisecond) as the server delivers it: a
 // sample arrived when its fragment did, less the samples after it in the same read.
 void MonitorRecorder::Read() {
     std::vector<std::uint8_t> buffer(1 << 16);
     while (!stop_) {
         const ssize_t got = read(fd_, buffer.data(), buffer.size());
-        const std::int64_t now = NowNs();
+        const std::int64_t now = FirstHeard::NowNs();
         if (got <= 0)
             return;
         bytesRead_ += got;
-        if (!armed_)
+        if (!first_.Armed())
             continue;
         const std::size_t size = static_cast<std::size_t>(got);
         for (std::size_t i = 0; i + 1 < size; i += 2) {
             const auto sample = static_cast<std::int16_t>(buffer[i] | (buffer[i + 1] << 8));
             if (sample > 64 || sample < -64) {
                 const auto framesAfter = static_cast<std::int64_t>((size - i) / kFrameBytes);
-                heardNs_ = now - framesAfter * 1'000'000'000 / kRate;
-                armed_ = false;
+                first_.Heard(now - framesAfter * 1'000'000'000 / kRate);
                 break;
             }
         }

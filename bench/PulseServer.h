@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "bench/FirstHeard.h"
+
 // A private PulseAudio server with a null sink, as a desktop runs it, in a directory of
 // its own; the program's sound goes to it. Started before SDL's audio starts.
 class PulseServer {
@@ -46,19 +48,20 @@ class MonitorRecorder {
     bool Running() const { return pid_ > 0; }
     // Waits until parec has delivered a while of the monitor, at most 5 s.
     void WaitUntilRecording();
-    void Arm();
+    void Arm() { first_.Arm(); }
     // Milliseconds from `from` to the first sound since Arm(); waits for it, at most 2 s
     // (then negative).
-    double MsSince(std::chrono::steady_clock::time_point from);
+    double MsSince(std::chrono::steady_clock::time_point from) const {
+        return first_.MsSince(from);
+    }
 
   private:
     void Read();
 
     pid_t pid_ = -1;
     int fd_ = -1;
-    std::atomic<bool> armed_{false};
+    FirstHeard first_;
     std::atomic<bool> stop_{false};
-    std::atomic<std::int64_t> heardNs_{0};
     std::atomic<std::int64_t> bytesRead_{0};
     std::thread reader_;
 };
