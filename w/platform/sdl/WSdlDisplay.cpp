@@ -2,17 +2,18 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "w/media/WCursorImage.h"
 #include "w/platform/sdl/WSdlCursor.h"
 #include "w/platform/sdl/WSdlEndSession.h"
-#include "w/platform/sdl/WSdlWayland.h"
+#include "w/platform/sdl/WSdlNativeHandles.h"
+#include "w/platform/sdl/WSdlQuitSignals.h"
 #include "w/platform/sdl/WSdlWindow.h"
-#include "w/platform/sdl/WSdlX11Desktop.h"
-#include "w/platform/sdl/WSdlX11Errors.h"
-#include "w/platform/sdl/WSdlX11Image.h"
-#include "w/platform/sdl/WSdlX11Resources.h"
+#include "w/platform/wayland/WWaylandConnection.h"
+#include "w/platform/x11/WX11Errors.h"
+#include "w/platform/x11/WX11Image.h"
+#include "w/platform/x11/WX11ScreenInfo.h"
+#include "w/platform/x11/WX11WindowManager.h"
 
 #include <cstdlib>
 #include <string>
@@ -54,7 +55,7 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
 WScale WSdlDisplay::DesktopScale(const char* driver) {
     if (std::string(driver) != "x11")
         return {};
-    const WX11Desktop desktop = WReadX11Desktop(SDL_getenv("DISPLAY"));
+    const WX11ScreenInfo desktop = WReadX11ScreenInfo(SDL_getenv("DISPLAY"));
     // A scale the screen is too small for would leave the field no room for a figure.
     const WScale scale{WFitScale(WDesktopScale(SDL_getenv("GDK_SCALE"), desktop.resources, 0),
                                  desktop.width, desktop.height)};
@@ -82,7 +83,7 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back
     // before it closes its connections, where the stale wake-up's error is read.
-    WSdlTolerateStaleWakeups();
+    WX11TolerateStaleWakeups();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
     std::unique_ptr<WSdlDisplay> display(new WSdlDisplay(scale.factor >= 1 ? scale : WScale{}));
@@ -116,10 +117,13 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
     const WRect device = scale_.ToDevice(bounds);
     SDL_Window* window =
         SDL_CreateWindow(title.ToUtf8().c_str(), device.x, device.y, device.w, device.h, flags);
-    if (window && !WSdlX11Image::HasTrueColours(window)) {
+    if (window && !WX11Image::HasTrueColours(WSdlX11WindowOf(window))) {
         // A screen of colour-mapped colours (8 bits): its true-colour visual, if it has one,
         // for this window and every later one. Without, nothing could be seen: say so.
-        const bool chosen = WSdlX11Image::ChooseTrueColours(window);
+        const auto visual = WX11Image::DeepestTrueColourVisual(WSdlX11WindowOf(window).display);
+        const bool chosen = visual.has_value();
+        if (chosen)
+            SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*visual).c_str());
         SDL_DestroyWindow(window);
         window = chosen ? SDL_CreateWindow(title.ToUtf8().c_str(), device.x, device.y, device.w,
                                            device.h, flags)
@@ -132,8 +136,12 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
     }
     if (!window)
         return nullptr;
-    WSdlDescribeToX11(window, kind);
-    WSdlEndOnLostDisplay(window);
+    const WX11Window x11 = WSdlX11WindowOf(window);
+    WX11DescribeWindow(x11, kind);
+    // A lost X server is a quit request too, so that a synchronous sound ends and the
+    // program meets the loss at once.
+    if (const auto fd = WX11OnLostDisplay(x11.display, &WSdlEndSessionNow))
+        WSdlQuitSignals::WatchDisplay(*fd);
     const Uint32 id = SDL_GetWindowID(window);
     handles_[id] = {handle, kind.minimizeBox};
     return std::make_unique<WSdlWindow>(*this, window);
@@ -165,7 +173,7 @@ std::optional<std::uint64_t> WSdlDisplay::AskBack() {
         lastAskedBackMs_ = now;
         for (const Uint32 id : comingBack_) {
             if (SDL_Window* window = SDL_GetWindowFromID(id))
-                WSdlX11Deiconify(window);
+                WX11Deiconify(WSdlX11WindowOf(window));
         }
     }
     return kAskBackEveryMs;
@@ -183,7 +191,7 @@ namespace {
 void WSdlDisplay::EndIfLost() const {
     if (!IsWayland() || handles_.empty())
         return;
-    if (!WSdlWaylandConnectionLost(SDL_GetWindowFromID(handles_.begin()->first)))
+    if (!WWaylandConnectionLost(WSdlWaylandDisplayOf(SDL_GetWindowFromID(handles_.begin()->first))))
         return;
     // As a lost X server does: the table is saved and the game ends with a signal's 0.
     std::fprintf(stderr, "%s: lost the connection to the wayland display \"%s\"\n",

@@ -45,9 +45,10 @@ class WSdlDisplay final : public WDisplay {
     // at most before the next call, none when no window waits.
     std::optional<std::uint64_t> AskBack();
     static bool IsWayland();
-    // A display that went away ends the program, as Xlib ends it when the X server goes:
-    // one line on standard error and exit code 1. Nothing could be shown any more, and
-    // waiting on a closed connection would spin.
+    // A Wayland display that went away ends the program as a lost X server does: one line
+    // on standard error, each form's EndSessionEvent saves what its closing would, and
+    // the exit code is 0. Nothing could be shown any more, and waiting on a closed
+    // connection would spin.
     void EndIfLost() const;
     // A shown window without pixels of its own can show nothing: the program ends as
     // without a display, with one line and exit code 255.

@@ -4,7 +4,8 @@
 
 #include "w/media/WBitmap.h"
 #include "w/platform/sdl/WSdlDisplay.h"
-#include "w/platform/sdl/WSdlX11Image.h"
+#include "w/platform/sdl/WSdlNativeHandles.h"
+#include "w/platform/x11/WX11Image.h"
 #include "w/window/WCanvas.h"
 
 WSdlWindow::~WSdlWindow() {
@@ -34,7 +35,7 @@ void WSdlWindow::SetVisible(bool visible) {
         // X11 screens SDL has no framebuffer for get their pixels put as images; Wayland
         // has no other way.
         if (!SDL_GetWindowSurface(window_) &&
-            (WSdlDisplay::IsWayland() || !WSdlX11Image::HasTrueColours(window_)))
+            (WSdlDisplay::IsWayland() || !WX11Image::HasTrueColours(WSdlX11WindowOf(window_))))
             WSdlDisplay::EndWithoutSurface();
         return;
     }
@@ -88,22 +89,24 @@ WPixelSpan WSdlWindow::Framebuffer() {
 void WSdlWindow::Present(const WCanvas& canvas, std::span<const WRect> dirty) {
     if (canvas.Width() <= 0 || canvas.Height() <= 0 || dirty.empty())
         return;
-    std::vector<SDL_Rect> rects;
-    rects.reserve(dirty.size());
-    for (const WRect& logical : dirty) {
-        const WRect r = canvas.Scale().ToDevice(logical);
-        rects.push_back({r.x, r.y, r.w, r.h});
-    }
+    std::vector<WRect> device;
+    device.reserve(dirty.size());
+    for (const WRect& logical : dirty)
+        device.push_back(canvas.Scale().ToDevice(logical));
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) {
         // A screen format SDL's framebuffer does not know (10 bits a channel, say):
         // converted by the screen's own channel masks.
         if (!x11Image_)
-            x11Image_ = WSdlX11Image::For(window_);
+            x11Image_ = WX11Image::For(WSdlX11WindowOf(window_));
         if (x11Image_)
-            x11Image_->Put(canvas.Pixels(), canvas.Stride(), rects);
+            x11Image_->Put(canvas.Pixels(), canvas.Stride(), device);
         return;
     }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(device.size());
+    for (const WRect& r : device)
+        rects.push_back({r.x, r.y, r.w, r.h});
     // Pixels of the canvas's own: copy and convert what changed into the framebuffer.
     if (canvas.Pixels() != target->pixels) {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(

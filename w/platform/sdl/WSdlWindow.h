@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "w/platform/sdl/WSdlX11Image.h"
+#include "w/platform/x11/WX11Image.h"
 #include "w/window/WDisplay.h"
 
 class WSdlDisplay;
@@ -29,5 +29,5 @@ class WSdlWindow final : public WNativeWindow {
     WSdlDisplay& display_;
     SDL_Window* window_;
     // Where SDL has no framebuffer for the screen's format.
-    std::unique_ptr<WSdlX11Image> x11Image_;
+    std::unique_ptr<WX11Image> x11Image_;
 };

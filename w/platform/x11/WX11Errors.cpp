@@ -1,15 +1,11 @@
-#include "w/platform/sdl/WSdlX11Errors.h"
+#include "w/platform/x11/WX11Errors.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
-#include "w/platform/sdl/WSdlEndSession.h"
-#include "w/platform/sdl/WSdlQuitSignals.h"
-
 namespace {
 int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
+WX11LostDisplay lostDisplay = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow && error->request_code == X_SendEvent)
@@ -20,7 +16,8 @@ int OnXError(Display* display, XErrorEvent* error) {
 // Xlib calls this on the thread that found the connection gone, inside whatever it was
 // asked; returning would leave SDL waiting for ever for answers.
 void OnLostDisplay(Display*, void*) {
-    WSdlEndSessionNow();
+    if (lostDisplay)
+        lostDisplay();
 }
 
 // Xlib's own would exit before the display's exit handler is asked.
@@ -29,22 +26,18 @@ int OnIOError(Display*) {
 }
 }  // namespace
 
-void WSdlEndOnLostDisplay(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return;
-    Display* display = info.info.x11.display;
+std::optional<int> WX11OnLostDisplay(Display* display, WX11LostDisplay onLost) {
     static Display* handled = nullptr;
-    if (handled == display)
-        return;
+    if (!display || handled == display)
+        return std::nullopt;
     handled = display;
+    lostDisplay = onLost;
     XSetIOErrorHandler(&OnIOError);
     XSetIOErrorExitHandler(display, &OnLostDisplay, nullptr);
-    WSdlQuitSignals::WatchDisplay(ConnectionNumber(display));
+    return ConnectionNumber(display);
 }
 
-void WSdlTolerateStaleWakeups() {
+void WX11TolerateStaleWakeups() {
     if (!previousHandler)
         previousHandler = XSetErrorHandler(OnXError);
 }

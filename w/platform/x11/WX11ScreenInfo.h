@@ -4,7 +4,7 @@
 
 // What the X server tells of the desktop before SDL opens it: the X resources (the root
 // window's RESOURCE_MANAGER, which xrdb sets) and the size of the default screen.
-struct WX11Desktop {
+struct WX11ScreenInfo {
     std::string resources;
     int width = 0;
     int height = 0;
@@ -12,4 +12,4 @@ struct WX11Desktop {
 
 // Read through a connection of its own to the display `name`; empty where the display
 // does not open.
-WX11Desktop WReadX11Desktop(const char* name);
+WX11ScreenInfo WReadX11ScreenInfo(const char* name);

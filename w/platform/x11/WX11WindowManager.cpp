@@ -1,6 +1,5 @@
-#include "w/platform/sdl/WSdlX11Desktop.h"
+#include "w/platform/x11/WX11WindowManager.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,19 +8,6 @@
 #include <vector>
 
 namespace {
-
-struct X11Window {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-X11Window X11Of(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return {};
-    return {info.info.x11.display, info.info.x11.window};
-}
 
 // A window named in a property may be gone: its BadWindow is an answer here, not a
 // fault that Xlib's default handler would end the program for.
@@ -150,40 +136,37 @@ void SetStates(Display* display, Window window, const WWindowKind& kind, bool fu
 
 }  // namespace
 
-void WSdlDescribeToX11(SDL_Window* sdlWindow, const WWindowKind& kind) {
-    const X11Window x = X11Of(sdlWindow);
-    if (!x.display)
+void WX11DescribeWindow(WX11Window x, const WWindowKind& kind) {
+    if (!x)
         return;
     const Atom type = AtomOf(
         x.display, kind.dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
-    XChangeProperty(x.display, x.window, AtomOf(x.display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+    XChangeProperty(x.display, x.id, AtomOf(x.display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
     const MotifHints hints = HintsFor(kind);
     const Atom motif = AtomOf(x.display, "_MOTIF_WM_HINTS");
-    XChangeProperty(x.display, x.window, motif, motif, 32, PropModeReplace,
+    XChangeProperty(x.display, x.id, motif, motif, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&hints), 5);
     // Without a window manager nobody answers the request: the window's place and size
     // at the screen's bounds cover the screen there.
-    const bool fullScreen =
-        kind.frame == WFrameKind::FullScreen && WSdlX11HasWindowManager(sdlWindow);
-    SetStates(x.display, x.window, kind, fullScreen);
+    const bool fullScreen = kind.frame == WFrameKind::FullScreen && WX11HasWindowManager(x);
+    SetStates(x.display, x.id, kind, fullScreen);
     // The layer places the client area (a dialog centred over its owner): the frame
     // goes around it where it is, not with its corner at that place.
     XSizeHints* size = XAllocSizeHints();
     long supplied = 0;
     if (size) {
-        XGetWMNormalHints(x.display, x.window, size, &supplied);
+        XGetWMNormalHints(x.display, x.id, size, &supplied);
         size->flags |= PWinGravity;
         size->win_gravity = StaticGravity;
-        XSetWMNormalHints(x.display, x.window, size);
+        XSetWMNormalHints(x.display, x.id, size);
         XFree(size);
     }
     XFlush(x.display);
 }
 
-bool WSdlX11HasWindowManager(SDL_Window* sdlWindow) {
-    const X11Window x = X11Of(sdlWindow);
-    if (!x.display)
+bool WX11HasWindowManager(WX11Window x) {
+    if (!x)
         return false;
     // The window manager names a window of its own on the root, and the same window on
     // itself: a stale name left by one that has gone does not count.
@@ -194,11 +177,10 @@ bool WSdlX11HasWindowManager(SDL_Window* sdlWindow) {
     return wm != 0 && ReadWindow(x.display, wm, check) == wm;
 }
 
-void WSdlX11Deiconify(SDL_Window* sdlWindow) {
-    const X11Window x = X11Of(sdlWindow);
-    if (!x.display)
+void WX11Deiconify(WX11Window x) {
+    if (!x)
         return;
     // ICCCM: mapping an iconic window asks for it back.
-    XMapRaised(x.display, x.window);
+    XMapRaised(x.display, x.id);
     XFlush(x.display);
 }

@@ -1,11 +1,8 @@
-#include "w/platform/sdl/WSdlX11Image.h"
+#include "w/platform/x11/WX11Image.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
@@ -38,16 +35,6 @@ struct Channel {
     }
 };
 
-bool X11Of(SDL_Window* window, Display*& display, Window& x11) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return false;
-    display = info.info.x11.display;
-    x11 = info.info.x11.window;
-    return true;
-}
-
 // SDL gives a direct-colour window a colour map that passes each channel through, so
 // that its masks mean what a true-colour visual's do.
 bool IsTrueColour(const Visual* visual) {
@@ -56,7 +43,7 @@ bool IsTrueColour(const Visual* visual) {
 }
 }  // namespace
 
-struct WSdlX11Image::Native {
+struct WX11Image::Native {
     Display* display;
     Window window;
     Visual* visual;
@@ -67,29 +54,29 @@ struct WSdlX11Image::Native {
     Channel blue;
 };
 
-WSdlX11Image::WSdlX11Image(std::unique_ptr<Native> native) : native_(std::move(native)) {}
+WX11Image::WX11Image(std::unique_ptr<Native> native) : native_(std::move(native)) {}
 
-WSdlX11Image::~WSdlX11Image() {
+WX11Image::~WX11Image() {
     XFreeGC(native_->display, native_->gc);
 }
 
-std::unique_ptr<WSdlX11Image> WSdlX11Image::For(SDL_Window* window) {
-    Display* display = nullptr;
-    Window x11 = 0;
+std::unique_ptr<WX11Image> WX11Image::For(WX11Window window) {
+    Display* display = window.display;
+    const Window x11 = window.id;
     XWindowAttributes attributes;
-    if (!X11Of(window, display, x11) || !XGetWindowAttributes(display, x11, &attributes) ||
+    if (!window || !XGetWindowAttributes(display, x11, &attributes) ||
         !IsTrueColour(attributes.visual))
         return nullptr;
     Visual* visual = attributes.visual;
     auto native = std::unique_ptr<Native>(new Native{
         display, x11, visual, attributes.depth, XCreateGC(display, x11, 0, nullptr),
         Channel(visual->red_mask), Channel(visual->green_mask), Channel(visual->blue_mask)});
-    return std::unique_ptr<WSdlX11Image>(new WSdlX11Image(std::move(native)));
+    return std::unique_ptr<WX11Image>(new WX11Image(std::move(native)));
 }
 
-void WSdlX11Image::Put(const std::uint32_t* pixels, int stride, std::span<const SDL_Rect> rects) {
+void WX11Image::Put(const std::uint32_t* pixels, int stride, std::span<const WRect> rects) {
     Native& n = *native_;
-    for (const SDL_Rect& r : rects) {
+    for (const WRect& r : rects) {
         if (r.w <= 0 || r.h <= 0)
             continue;
         XImage* image =
@@ -118,20 +105,16 @@ void WSdlX11Image::Put(const std::uint32_t* pixels, int stride, std::span<const 
     XFlush(n.display);
 }
 
-bool WSdlX11Image::HasTrueColours(SDL_Window* window) {
-    Display* display = nullptr;
-    Window x11 = 0;
+bool WX11Image::HasTrueColours(WX11Window window) {
     XWindowAttributes attributes;
-    if (!X11Of(window, display, x11) || !XGetWindowAttributes(display, x11, &attributes))
+    if (!window || !XGetWindowAttributes(window.display, window.id, &attributes))
         return true;  // not X11: SDL's framebuffer is all there is
     return IsTrueColour(attributes.visual);
 }
 
-bool WSdlX11Image::ChooseTrueColours(SDL_Window* window) {
-    Display* display = nullptr;
-    Window x11 = 0;
-    if (!X11Of(window, display, x11))
-        return false;
+std::optional<unsigned long> WX11Image::DeepestTrueColourVisual(Display* display) {
+    if (!display)
+        return std::nullopt;
     XVisualInfo wanted{};
     wanted.screen = DefaultScreen(display);
     wanted.c_class = TrueColor;
@@ -143,9 +126,9 @@ bool WSdlX11Image::ChooseTrueColours(SDL_Window* window) {
         if (IsTrueColour(found[i].visual) && (!deepest || found[i].depth > deepest->depth))
             deepest = &found[i];
     }
-    const bool chosen = deepest != nullptr;
-    if (chosen)
-        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(deepest->visualid).c_str());
+    std::optional<unsigned long> chosen;
+    if (deepest)
+        chosen = deepest->visualid;
     if (found)
         XFree(found);
     return chosen;

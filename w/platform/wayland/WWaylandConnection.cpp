@@ -1,0 +1,7 @@
+#include "w/platform/wayland/WWaylandConnection.h"
+
+#include <wayland-client-core.h>
+
+bool WWaylandConnectionLost(wl_display* display) {
+    return display != nullptr && wl_display_get_error(display) != 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+struct wl_display;
+
+// Whether the Wayland connection `display` has failed: the compositor went away or
+// closed it. False for none.
+bool WWaylandConnectionLost(wl_display* display);
