@@ -51,7 +51,9 @@ std::optional<double> WXftDpi(std::string_view resources) {
         double dpi = 0;
         const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), dpi);
         // The last line of a name wins, as in the resource database.
-        found = error == std::errc{} && rest == value.data() + value.size() && dpi > 0
+        // "inf" reads as a number too, and would ask for the largest scale.
+        found = error == std::errc{} && rest == value.data() + value.size() && dpi > 0 &&
+                        std::isfinite(dpi)
                     ? std::optional<double>(dpi)
                     : std::nullopt;
     }

@@ -76,8 +76,26 @@ TEST(ScaleTest, AScreenInDevicePixelsHoldsOnlyWholeLogicalPixels) {
 
 TEST(ScaleTest, DpiRoundsToAWholeFactorFromOneAndAHalfTimes96) {
     const std::vector<std::pair<double, int>> cases = {
-        {0, 1},   {72, 1},  {96, 1},  {120, 1}, {143.9, 1}, {144, 2},
-        {192, 2}, {239, 2}, {240, 3}, {288, 3}, {384, 4},   {100000, 8},
+        {0, 1},
+        {72, 1},
+        {96, 1},
+        {120, 1},
+        {143.9, 1},
+        {144, 2},
+        {192, 2},
+        {239, 2},
+        {240, 3},
+        {288, 3},
+        {384, 4},
+        {100000, 8},
+        // Halfway between two multiples goes up; the top is 8, however dense.
+        {239.99, 2},
+        {335.99, 3},
+        {336, 4},
+        {719.99, 7},
+        {720, 8},
+        {768, 8},
+        {816, 8},
     };
     for (const auto& [dpi, factor] : cases)
         EXPECT_EQ(WScaleForDpi(dpi), factor) << dpi;
@@ -114,6 +132,10 @@ TEST(ScaleTest, XftDpiIsReadFromTheResources) {
         {"Xft.dpi:\t-192\n", std::nullopt},
         {"Xft.dpi:\t192 dpi\n", std::nullopt},
         {"Xft.dpi\t192\n", std::nullopt},
+        {"Xft.dpi:\tinf\n", std::nullopt},
+        {"Xft.dpi:\tnan\n", std::nullopt},
+        {"Xft.dpi:\t1e999\n", std::nullopt},
+        {"Xft.dpi:\t0\n", std::nullopt},
     };
     for (const auto& [resources, dpi] : cases)
         EXPECT_EQ(WXftDpi(resources), dpi) << resources;
@@ -145,6 +167,26 @@ TEST(ScaleTest, TheDesktopsChoiceGoesGdkScaleThenXftDpiThenTheOutput) {
         EXPECT_EQ(WDesktopScale(c.gdkScale, c.resources, c.outputScale), c.factor)
             << (c.gdkScale ? c.gdkScale : "unset") << " | " << c.resources << " | "
             << c.outputScale;
+}
+
+// GDK_SCALE asks for a whole factor from 1 to 8. A refused value is as if it were not
+// set: the X resources' 288 dpi decide then, at 3.
+TEST(ScaleTest, GdkScaleTakesTheWholeFactorsFromOneToEightAndNothingElse) {
+    const char* const resources = "Xft.dpi:\t288\n";
+    for (int factor = 1; factor <= 8; ++factor) {
+        const std::string value = std::to_string(factor);
+        EXPECT_EQ(WScaleFromVariable(value.c_str()), factor) << value;
+        EXPECT_EQ(WDesktopScale(value.c_str(), resources, 0), factor) << value;
+    }
+    for (const char* refused : {"", "0", "9", "10", "16", "-1", "-8", "two", "1.5", "2x", "0x2",
+                                " 2", "2 ", "99999999999999999999"}) {
+        EXPECT_EQ(WScaleFromVariable(refused), std::nullopt) << "'" << refused << "'";
+        EXPECT_EQ(WDesktopScale(refused, resources, 0), 3) << "'" << refused << "'";
+    }
+    EXPECT_EQ(WScaleFromVariable(nullptr), std::nullopt);
+    // At 8 the screen must hold 5120 x 3840 device pixels for 640 x 480 of the program's.
+    EXPECT_EQ(WFitScale(WDesktopScale("8", "", 0), 5120, 3840), 8);
+    EXPECT_EQ(WFitScale(WDesktopScale("8", "", 0), 5119, 3840), 7);
 }
 
 // The device pixels of a canvas, row by row, as characters: '.' face, 'r' red, 'k'
