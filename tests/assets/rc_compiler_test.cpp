@@ -172,11 +172,11 @@ TEST_F(ScriptDirectory, VersionBlockHasWin32Layout) {
 
 // The forms' compile-time check reads these numbers: each named dialog's items, in
 // template order, and nothing for a dialog known by number only.
-TEST_F(ScriptDirectory, TheItemsHeaderListsEachDialogsItemNumbers) {
+TEST_F(ScriptDirectory, TheItemsHeaderListsEachDialogsItemsWithClassAndStyle) {
     ASSERT_TRUE(
         Compile("ID_A DIALOGEX 0, 0, 10, 10\nBEGIN\n"
                 "    CONTROL \"x\", 7, \"Static\", 0, 0, 0, 1, 1\n"
-                "    CONTROL \"y\", 103, \"Button\", 0, 0, 0, 1, 1\n"
+                "    CONTROL \"y\", 103, \"button\", BS_AUTOCHECKBOX | NOT WS_VISIBLE, 0, 0, 1, 1\n"
                 "END\n"
                 "ID_EMPTY DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n"
                 "5 DIALOGEX 0, 0, 10, 10\nBEGIN\n"
@@ -184,10 +184,15 @@ TEST_F(ScriptDirectory, TheItemsHeaderListsEachDialogsItemNumbers) {
                 "END\n"))
         << error_;
     const std::string header = WriteItemsHeader(output_.resources, "test.rc");
-    EXPECT_NE(header.find("inline constexpr std::array<int, 2> ID_A = {7, 103};"),
+    // The class as the layer names it, whatever the script's spelling; the style with
+    // rc's defaults for a control.
+    EXPECT_NE(header.find("inline constexpr std::array<WTemplateItemKind, 2> ID_A = {{\n"
+                          "    {7, \"Static\", 0x50000000},\n"
+                          "    {103, \"Button\", 0x40000003}}};"),
               std::string::npos)
         << header;
-    EXPECT_NE(header.find("inline constexpr std::array<int, 0> ID_EMPTY = {};"), std::string::npos)
+    EXPECT_NE(header.find("inline constexpr std::array<WTemplateItemKind, 0> ID_EMPTY = {{}};"),
+              std::string::npos)
         << header;
     EXPECT_EQ(header.find("9"), std::string::npos) << header;
 }

@@ -105,17 +105,22 @@ Check Bitmap() {
 // `items`: the item numbers the resource compiler listed for the template, which the
 // parser must find in the bytes it wrote.
 template <std::size_t N>
-Check Dialog(const char* caption, int x, int y, int cx, int cy, const std::array<int, N>& items,
-             bool visible) {
+Check Dialog(const char* caption, int x, int y, int cx, int cy,
+             const std::array<WTemplateItemKind, N>& items, bool visible) {
     return [=](Bytes bytes) {
         WDialogTemplate t;
         ASSERT_TRUE(ParseDialogTemplate(bytes, t));
         EXPECT_EQ(t.caption.ToUtf8(), caption);
         EXPECT_EQ((std::vector{t.x, t.y, t.cx, t.cy}), (std::vector{x, y, cx, cy}));
-        std::vector<int> ids;
+        // The build checks each control against what the compiler lists of its item.
+        std::vector<std::string> compiled, listed;
         for (const WDialogItem& item : t.items)
-            ids.push_back(item.id);
-        EXPECT_EQ(ids, std::vector<int>(items.begin(), items.end()));
+            compiled.push_back(std::to_string(item.id) + " " + item.controlClass + " " +
+                               std::to_string(item.style));
+        for (const WTemplateItemKind& item : items)
+            listed.push_back(std::to_string(item.id) + " " + std::string(item.controlClass) + " " +
+                             std::to_string(item.style));
+        EXPECT_EQ(compiled, listed);
         EXPECT_EQ((t.style & win32::WS_VISIBLE) != 0, visible);
         EXPECT_EQ(t.pointSize, 8);
         EXPECT_EQ(t.faceName, "MS Sans Serif");

@@ -230,7 +230,7 @@ std::vector<std::uint8_t> Write(const Dialog& d) {
 
 }  // namespace
 
-std::vector<std::uint8_t> CompileDialog(RcParser& p, std::vector<std::uint32_t>& itemIds) {
+std::vector<std::uint8_t> CompileDialog(RcParser& p, std::vector<RcItemKind>& kinds) {
     Dialog d;
     d.geometry = ParseGeometry(p);
     if (p.AcceptPunct(','))
@@ -241,7 +241,8 @@ std::vector<std::uint8_t> CompileDialog(RcParser& p, std::vector<std::uint32_t>&
         if (d.items.size() == 0xFFFF)
             p.Fail("too many controls in one dialog");
         d.items.push_back(ParseItem(p));
-        itemIds.push_back(d.items.back().id);
+        const auto& item = d.items.back();
+        kinds.push_back({item.id, std::string(item.controlClass->name), item.style});
     }
     return Write(d);
 }

@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+// What the build learns of one item of a dialog: its number, class and style.
+struct RcItemKind {
+    std::uint32_t id = 0;
+    std::string controlClass;
+    std::uint32_t style = 0;
+};
+
 // One compiled resource. A type or a name is a number when its text is empty.
 struct RcResource {
     int typeNumber = 0;
@@ -11,5 +18,5 @@ struct RcResource {
     int number = 0;
     std::string name;  // upper-cased, as Win32 stores names
     std::vector<std::uint8_t> bytes;
-    std::vector<std::uint32_t> itemIds;  // a dialog's items, in template order
+    std::vector<RcItemKind> items;  // a dialog's items, in template order
 };

@@ -76,7 +76,7 @@ class ScriptCompiler {
         SkipMemoryOptions();
         if (type == "DIALOGEX") {
             resource.typeNumber = kDialog;
-            resource.bytes = CompileDialog(p_, resource.itemIds);
+            resource.bytes = CompileDialog(p_, resource.items);
         } else if (type == "VERSIONINFO") {
             resource.typeNumber = kVersion;
             resource.bytes = CompileVersion(p_);

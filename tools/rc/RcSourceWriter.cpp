@@ -69,15 +69,20 @@ std::string WriteResourceSource(const std::vector<RcResource>& resources, std::s
 std::string WriteItemsHeader(const std::vector<RcResource>& resources, std::string_view origin) {
     std::string out = "// Made by kobalwig_rc from " + std::string(origin) +
                       "; edit the script, not this file.\n#pragma once\n\n#include <array>\n\n"
+                      "#include \"w/media/WTemplateItemKind.h\"\n\n"
                       "namespace kobalwig_items {\n";
+    char style[16];
     for (const RcResource& r : resources) {
         if (r.typeNumber != kDialogType || r.name.empty())
             continue;
-        out += "inline constexpr std::array<int, " + std::to_string(r.itemIds.size()) + "> " +
-               r.name + " = {";
-        for (std::size_t i = 0; i < r.itemIds.size(); ++i)
-            out += (i ? ", " : "") + std::to_string(r.itemIds[i]);
-        out += "};\n";
+        out += "inline constexpr std::array<WTemplateItemKind, " + std::to_string(r.items.size()) +
+               "> " + r.name + " = {{";
+        for (std::size_t i = 0; i < r.items.size(); ++i) {
+            std::snprintf(style, sizeof style, "0x%08X", static_cast<unsigned>(r.items[i].style));
+            out += std::string(i ? "," : "") + "\n    {" + std::to_string(r.items[i].id) + ", \"" +
+                   r.items[i].controlClass + "\", " + style + "}";
+        }
+        out += "}};\n";
     }
     return out + "}  // namespace kobalwig_items\n";
 }

@@ -7,6 +7,12 @@
 #include "w/window/WPainter.h"
 #include "w/window/WTextPainter.h"
 
+void WCheckBox::Apply(const Settings& settings) {
+    ApplyLook(settings.font, settings.foreColor, settings.autoSize, settings.toolTip);
+    if (settings.checked)
+        SetChecked(true);
+}
+
 void WCheckBox::SetChecked(bool checked) {
     if (checked == checked_)
         return;

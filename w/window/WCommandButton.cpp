@@ -5,6 +5,16 @@
 #include "w/window/WCanvas.h"
 #include "w/window/WForm.h"
 #include "w/window/WPainter.h"
+
+void WCommandButton::Apply(const Settings& settings) {
+    ApplyLook(settings.font, 0, false, settings.toolTip);
+    if (settings.role == WButtonRole::Default)
+        SetDefault(true);
+    if (settings.role == WButtonRole::Cancel && form_)
+        form_->SetCancelButton(this);
+    if (settings.released)
+        SetHighlighted(false);
+}
 #include "w/window/WTextPainter.h"
 
 void WCommandButton::OnBound(const WDialogItem& item) {

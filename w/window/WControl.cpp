@@ -31,6 +31,18 @@ bool WControl::Bind(WForm* parent, int id) {
     return true;
 }
 
+void WControl::ApplyLook(std::string_view font, int foreColor, bool autoSize,
+                         std::string_view toolTip) {
+    if (!font.empty())
+        SetFont(font);
+    if (foreColor != 0)
+        SetForeColor(foreColor);
+    if (autoSize)
+        SetAutoSize(true);
+    if (!toolTip.empty())
+        SetToolTip(WString(toolTip));
+}
+
 // A hidden control shows nothing that a change could touch.
 void WControl::Invalidate() {
     if (form_ && visible_)

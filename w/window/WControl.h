@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "w/app/WInput.h"
 #include "w/window/WSize.h"
 #include "w/window/WWindow.h"
@@ -77,6 +80,9 @@ class WControl : public WWindow {
 
   protected:
     friend class WForm;
+    // The settings any kind of control may take, as a binding row gives them; each
+    // class's Settings names those it takes, and its Apply hands them on here.
+    void ApplyLook(std::string_view font, int foreColor, bool autoSize, std::string_view toolTip);
     // Called once bound, for the control's own reading of its template item.
     virtual void OnBound(const WDialogItem& item);
     void OnGeometryChanged(const WRect& before) override;

@@ -142,6 +142,14 @@ const WDialogItem* WForm::FindTemplateItem(int id) const {
     return nullptr;
 }
 
+WControl* WForm::FindControl(int id) const {
+    for (WControl* control : controls_) {
+        if (control->GetId() == id)
+            return control;
+    }
+    return nullptr;
+}
+
 void WForm::Destroy() {
     if (!IsCreated())
         return;

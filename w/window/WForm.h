@@ -66,6 +66,8 @@ class WForm : public WWindow, public WMessageTarget {
     void SetStackingOrder(const std::vector<WControl*>& frontToBack);
     const std::vector<WControl*>& Controls() const { return controls_; }
     WControl* ControlAt(int x, int y) const;
+    // The control bound to template item `id`, or null.
+    WControl* FindControl(int id) const;
 
     void Invalidate() override;
     void InvalidateRect(const WRect& rect);

@@ -2,14 +2,16 @@
 
 #include <array>
 #include <concepts>
-#include <optional>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "w/core/WEvent.h"
+#include "w/media/WTemplateItemKind.h"
 #include "w/window/WControl.h"
-#include "w/window/WControlSettings.h"
 
 // The rows a generated base describes its window with. WGeneratedForm.h walks them and
 // tells how to write them.
@@ -21,6 +23,8 @@ template <class Form, class T>
 T TypeOf(T* Form::*);
 template <class Form, class Data>
 Form HandlerFormOf(bool (Form::*)(WObject*, Data*));
+template <class Form, class Data>
+Data HandlerDataOf(bool (Form::*)(WObject*, Data*));
 template <class Source, class Data>
 Data EventDataOf(WEvent<Data> Source::*);
 }  // namespace wtable
@@ -34,18 +38,17 @@ using WMemberTypeOf = decltype(wtable::TypeOf(Member));
 template <auto Event>
 using WEventDataOf = decltype(wtable::EventDataOf(Event));
 
-// One member of a generated base: a control bound to a template item, or a timer or
-// window object bound to none.
+// One member of a generated base, as the create and destroy handlers walk them: a
+// control bound to a template item, or a timer or window object bound to none.
 template <class Form>
 struct WFormPart {
     void (*make)(Form&);
     void (*remove)(Form&);  // deletes, and leaves the pointer for `clear`
     void (*clear)(Form&);
     WControl* (*control)(Form&);  // null for a timer or a window object
-    void (*apply)(Form&, const WPartSettings&);
+    void (*apply)(Form&);         // the row's settings, in the control's own Apply
     int item = 0;
     std::string_view name = {};
-    WPartSettings settings = {};
 };
 
 // One handler of the form attached to an event of a member or of the window itself.
@@ -57,60 +60,19 @@ struct WFormWire {
     WWindow* (*created)(Form&) = nullptr;
 };
 
+// The row of a control: its item, its name and the settings its class takes, typed.
+template <auto Member>
+struct WControlRow {
+    int item = 0;
+    std::string_view name = {};
+    typename WMemberTypeOf<Member>::Settings settings = {};
+};
+
+// The row of a timer or a window object.
+template <auto Member>
+struct WObjectRow {};
+
 namespace wtable {
-// The control of `form` bound to template item `item`, or null.
-WControl* ControlWithItem(WForm& form, int item);
-// Decodes a picture setting into `box`.
-void ShowPicture(WControl& box, bool (*picture)(WBitmap&));
-
-template <class T>
-void Apply(T& c, const WPartSettings& s) {
-    if constexpr (std::derived_from<T, WControl>) {
-        if (!s.font.empty())
-            c.SetFont(s.font);
-        if (s.foreColor != 0)
-            c.SetForeColor(s.foreColor);
-        if (s.autoSize)
-            c.SetAutoSize(true);
-        if (!s.toolTip.empty())
-            c.SetToolTip(WString(s.toolTip));
-        if (s.picture)
-            ShowPicture(c, s.picture);
-    }
-    if constexpr (requires { c.SetChecked(true); }) {
-        if (s.checked)
-            c.SetChecked(true);
-    }
-    if constexpr (requires { c.SetDefault(true); }) {
-        if (s.role == WButtonRole::Default)
-            c.SetDefault(true);
-        if (s.role == WButtonRole::Cancel)
-            c.GetForm()->SetCancelButton(&c);
-        if (s.released)
-            c.SetHighlighted(false);
-    }
-    if constexpr (requires { c.SetLimit(1); }) {
-        if (s.limit != 0)
-            c.SetLimit(s.limit);
-    }
-    if constexpr (requires { c.SetBuddy(nullptr); }) {
-        if (s.partner != 0 && c.GetForm())
-            c.SetBuddy(ControlWithItem(*c.GetForm(), s.partner));
-    }
-    if constexpr (requires { c.SetRange(0, 1); }) {
-        if (s.range)
-            c.SetRange(s.range->low, s.range->high);
-        if (s.position)
-            c.SetPosition(*s.position);
-    }
-    if constexpr (requires { c.SetPageSize(1); }) {
-        if (s.pageSize)
-            c.SetPageSize(*s.pageSize);
-        if (s.tickFrequency)
-            c.SetTickFrequency(*s.tickFrequency);
-    }
-}
-
 template <auto Member>
 struct PartOps {
     using Form = WFormOf<Member>;
@@ -124,32 +86,58 @@ struct PartOps {
         else
             return nullptr;
     }
-    static void ApplyTo(Form& f, const WPartSettings& s) {
-        if (f.*Member)
-            Apply(*(f.*Member), s);
-    }
+    static void ApplyNothing(Form&) {}
 };
+
+template <const auto& Rows, std::size_t I, auto Member>
+void ApplyRow(WFormOf<Member>& form) {
+    if (form.*Member)
+        (form.*Member)->Apply(std::get<I>(Rows).settings);
+}
+
+template <const auto& Rows, std::size_t I, auto Member>
+constexpr WFormPart<WFormOf<Member>> PartOf(const WControlRow<Member>& row) {
+    using Ops = PartOps<Member>;
+    return {&Ops::Make, &Ops::Remove, &Ops::Clear, &Ops::Control, &ApplyRow<Rows, I, Member>,
+            row.item,   row.name};
+}
+
+template <const auto& Rows, std::size_t I, auto Member>
+constexpr WFormPart<WFormOf<Member>> PartOf(const WObjectRow<Member>&) {
+    using Ops = PartOps<Member>;
+    return {&Ops::Make, &Ops::Remove, &Ops::Clear, &Ops::Control, &Ops::ApplyNothing};
+}
 }  // namespace wtable
 
 // A control bound to template item `item`, with its internal name and the settings of
-// its class (WControlSettings.h): a setting the class does not take does not compile.
+// its class (`T::Settings`, beside the class): a setting the class does not take does
+// not compile.
 template <auto Member>
-consteval WFormPart<WFormOf<Member>> WPart(int item, std::string_view name,
-                                           WSettingsOf<WMemberTypeOf<Member>> settings = {}) {
-    using Ops = wtable::PartOps<Member>;
+consteval WControlRow<Member> WPart(int item, std::string_view name,
+                                    typename WMemberTypeOf<Member>::Settings settings = {}) {
+    static_assert(std::derived_from<WMemberTypeOf<Member>, WControl>,
+                  "only a control is bound to a template item");
     if (item == 0 || name.empty())
         throw "a control has a template item and a name";
-    return {&Ops::Make,    &Ops::Remove, &Ops::Clear, &Ops::Control,
-            &Ops::ApplyTo, item,         name,        settings.Record()};
+    return {item, name, settings};
 }
 
 // A timer or a window object: made and deleted with the controls, bound to nothing.
 template <auto Member>
-consteval WFormPart<WFormOf<Member>> WPart() {
-    using Ops = wtable::PartOps<Member>;
+consteval WObjectRow<Member> WPart() {
     static_assert(!std::derived_from<WMemberTypeOf<Member>, WControl>,
                   "a control is bound to a template item and named");
-    return {&Ops::Make, &Ops::Remove, &Ops::Clear, &Ops::Control, &Ops::ApplyTo};
+    return {};
+}
+
+// The rows of a base, a std::tuple of WPart results in member order, as the uniform
+// parts the handlers walk.
+template <const auto& Rows>
+consteval auto WPartsOf() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array{wtable::PartOf<Rows, I>(std::get<I>(Rows))...};
+    }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>>{});
 }
 
 // Handler of the form on `Event` of the control, timer or object that `Member` holds:
@@ -159,6 +147,8 @@ consteval WFormWire<WFormOf<Member>> WWire() {
     using Form = WFormOf<Member>;
     static_assert(std::is_same_v<decltype(wtable::HandlerFormOf(Handler)), Form>,
                   "the handler is a member function of the base, virtual for the form");
+    static_assert(std::is_same_v<decltype(wtable::HandlerDataOf(Handler)), WEventDataOf<Event>>,
+                  "the handler takes the data of its event");
     struct Ops {
         static void Attach(Form& f) {
             if (f.*Member)
@@ -181,6 +171,8 @@ consteval WFormWire<WFormOf<Member>> WWire() {
 template <auto Event, auto Handler>
 consteval auto WWireForm() {
     using Form = decltype(wtable::HandlerFormOf(Handler));
+    static_assert(std::is_same_v<decltype(wtable::HandlerDataOf(Handler)), WEventDataOf<Event>>,
+                  "the handler takes the data of its event");
     struct Ops {
         static void Attach(Form& f) { (f.*Event).Attach(&f, Handler); }
         static void Detach(Form& f) { (f.*Event).Detach(&f, Handler); }
@@ -188,28 +180,67 @@ consteval auto WWireForm() {
     return WFormWire<Form>{&Ops::Attach, &Ops::Detach, nullptr};
 }
 
-// Fails the build unless `parts` bind every item of the template once and no other item.
-// `items` are the template's item numbers, as the resource compiler lists them.
-template <class Form, std::size_t N, std::size_t M>
-consteval bool WBindsEveryItemOnce(const WFormPart<Form> (&parts)[N],
-                                   const std::array<int, M>& items) {
-    for (const int item : items) {
-        int bindings = 0;
-        for (const WFormPart<Form>& part : parts)
-            bindings += part.item == item ? 1 : 0;
-        if (bindings == 0)
-            throw "a template item has no binding";
-        if (bindings > 1)
-            throw "a template item has two bindings";
+// The checks of a binding list against its template, as the resource compiler lists its
+// items (kobalwig_items in assets/FormItems.h). WGeneratedForm.h's W_DESCRIBE_FORM makes
+// each a static_assert, so that the build names the row or the item at fault.
+namespace wtable {
+template <std::size_t M>
+constexpr const WTemplateItemKind* FindItem(const std::array<WTemplateItemKind, M>& items,
+                                            int item) {
+    for (const WTemplateItemKind& kind : items) {
+        if (kind.id == item)
+            return &kind;
     }
-    for (const WFormPart<Form>& part : parts) {
-        bool inTemplate = part.item == 0;
-        for (const int item : items)
-            inTemplate = inTemplate || item == part.item;
-        if (!inTemplate)
-            throw "a binding names an item that the template does not have";
-    }
+    return nullptr;
+}
+
+template <class Form, std::size_t N>
+constexpr int BindingsOf(const std::array<WFormPart<Form>, N>& parts, int item) {
+    int bindings = 0;
+    for (const WFormPart<Form>& part : parts)
+        bindings += part.item == item ? 1 : 0;
+    return bindings;
+}
+}  // namespace wtable
+
+// Whether template item `item` is of a kind that control class `T` shows (`T::Fits`);
+// an item the template lacks fails WHasItem instead.
+template <class T, std::size_t M>
+constexpr bool WFitsItem(const std::array<WTemplateItemKind, M>& items, int item) {
+    const WTemplateItemKind* kind = wtable::FindItem(items, item);
+    return !kind || T::Fits(kind->controlClass, kind->style);
+}
+
+// Whether `item` is in the template at all.
+template <std::size_t M>
+constexpr bool WHasItem(const std::array<WTemplateItemKind, M>& items, int item) {
+    return wtable::FindItem(items, item) != nullptr;
+}
+
+// Whether exactly one of `parts` binds `item`.
+template <class Form, std::size_t N>
+constexpr bool WBoundOnce(const std::array<WFormPart<Form>, N>& parts, int item) {
+    return wtable::BindingsOf(parts, item) == 1;
+}
+
+namespace wtable {
+// Fails to instantiate for an item that no row binds, and names it in the instantiation.
+template <int UnboundItem>
+constexpr bool NoItemWithoutBinding() {
+    static_assert(UnboundItem == 0, "a template item has no binding: UnboundItem is its number");
     return true;
+}
+}  // namespace wtable
+
+// The first item of the template that no row binds, or 0.
+template <class Form, std::size_t N, std::size_t M>
+constexpr int WUnboundItem(const std::array<WFormPart<Form>, N>& parts,
+                           const std::array<WTemplateItemKind, M>& items) {
+    for (const WTemplateItemKind& kind : items) {
+        if (wtable::BindingsOf(parts, kind.id) == 0)
+            return kind.id;
+    }
+    return 0;
 }
 
 // The whole of a generated base: its window and its members.

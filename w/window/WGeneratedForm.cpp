@@ -5,7 +5,6 @@
 
 #include "w/media/WBitmap.h"
 #include "w/media/WLoadIcon.h"
-#include "w/window/WPictureBox.h"
 
 void WSetUpGeneratedWindow(WForm& form, std::string_view name, bool icon, int backColor,
                            int foreColor) {
@@ -34,18 +33,4 @@ void WReportBindFault(std::string_view window, int item, std::string_view fault)
     std::fprintf(stderr, "kobalwig: window %.*s: template item %d %.*s\n",
                  static_cast<int>(window.size()), window.data(), item,
                  static_cast<int>(fault.size()), fault.data());
-}
-
-WControl* wtable::ControlWithItem(WForm& form, int item) {
-    for (WControl* control : form.Controls()) {
-        if (control->GetId() == item)
-            return control;
-    }
-    return nullptr;
-}
-
-void wtable::ShowPicture(WControl& box, bool (*picture)(WBitmap&)) {
-    WBitmap bitmap;
-    if (auto* pictureBox = dynamic_cast<WPictureBox*>(&box); pictureBox && picture(bitmap))
-        pictureBox->SetBitmap(bitmap);
 }

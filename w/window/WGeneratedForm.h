@@ -28,9 +28,10 @@
 //       W_ON(pictb_1, WWindow, Create)                 /* raised once it is built */
 //       W_OBJECT(Bar, dlg_bar)                         /* `new Bar()`, deleted on destroy */
 //
-//    W_CONTROL(class, member, template item, settings...): the settings are those of the
-//    class (WControlSettings.h), as designated initializers in field order; one the class
-//    does not take fails the build. W_ON(member, class, Event) attaches the handler
+//    W_CONTROL(class, member, template item, settings...): the settings are the fields of
+//    `class::Settings`, beside the class, as designated initializers in field order; one
+//    the class does not take fails the build, and so does an item of a kind the class
+//    does not show (`class::Fits`). W_ON(member, class, Event) attaches the handler
 //    member_Event to class::EventEvent; W_ON_FORM(form, Event) form_Event to the window's.
 //
 // 2. The base, which keeps the name of its template's form:
@@ -54,8 +55,9 @@
 //       FOO_BINDINGS(W_NOTHING, W_NOTHING, W_OVERRIDE_ON, W_OVERRIDE_ON_FORM)
 //
 // The rows the macros write can be written by hand (the layer's tests do):
-// WPart<&B::member>(item, "name", {settings}), WPart<&B::timer>(), WWire<&B::member,
-// &Class::Event, &B::handler>() and WWireForm<&WWindow::Event, &B::handler>(). A handler
+// WPart<&B::member>(item, "name", {settings}) and WPart<&B::timer>() in a std::tuple
+// that WPartsOf<rows>() turns into the parts, WWire<&B::member, &Class::Event,
+// &B::handler>() and WWireForm<&WWindow::Event, &B::handler>(). A handler
 // must be a member of the base with the event's data type, or the build fails. A wire of
 // a control's CreateEvent also makes the create handler raise that event, once per wire,
 // in wire order. Handlers the form attaches itself (as the start window does for its own
@@ -87,11 +89,21 @@
 #define W_DECLARE_ON_FORM(form, Name) \
     virtual bool form##_##Name(WObject* source, WEventDataOf<&WWindow::Name##Event>* data) = 0;
 // The table's rows, in the base's Description(), where B names the base.
-#define W_PART_CONTROL(Class, member, item, ...) WPart<&B::member>(item, #member, {__VA_ARGS__}),
+#define W_PART_CONTROL(Class, member, item, ...) \
+    WPart<&B::member>(item, #member, Class::Settings{__VA_ARGS__}),
 #define W_PART_OBJECT(Class, member) WPart<&B::member>(),
 #define W_WIRE_ON(member, Class, Name) \
     WWire<&B::member, &Class::Name##Event, &B::member##_##Name>(),
 #define W_WIRE_ON_FORM(form, Name) WWireForm<&WWindow::Name##Event, &B::form##_##Name>(),
+// A control's row against its template item, where `templateItems` are the template's.
+#define W_CHECK_CONTROL(Class, member, item, ...)                                          \
+    static_assert(WHasItem(templateItems, item),                                           \
+                  "W_CONTROL(" #Class ", " #member ", " #item "): no such template item"); \
+    static_assert(WBoundOnce(parts, item),                                                 \
+                  "W_CONTROL(" #Class ", " #member ", " #item "): another row binds it");  \
+    static_assert(WFitsItem<Class>(templateItems, item),                                   \
+                  "W_CONTROL(" #Class ", " #member ", " #item                              \
+                  "): the template item is of a kind " #Class " does not show");
 // The form class's overrides of the handlers.
 #define W_OVERRIDE_ON(member, Class, Name) \
     bool member##_##Name(WObject* source, WEventDataOf<&Class::Name##Event>* data) override;
@@ -111,23 +123,27 @@
   private:                                              \
     static const WFormDescription<Base>& Description(); \
     WGeneratedForm<Base> generated_{*this, Description()};
-// The base's Description(), from its binding list and the item numbers of its template,
-// which the rows must bind each once (a mismatch fails the build); the rest are fields of
-// WFormDescription after .parts and .wires. The wires get one empty row more, so that a
-// form without handlers still has an array, and leave it out.
-#define W_DESCRIBE_FORM(Base, BINDINGS, items, ...)                                    \
-    const WFormDescription<Base>& Base::Description() {                                \
-        using B = Base;                                                                \
-        static constexpr WFormPart<B> parts[] = {                                      \
-            BINDINGS(W_PART_CONTROL, W_PART_OBJECT, W_NOTHING, W_NOTHING)};            \
-        static constexpr WFormWire<B> wiresAndEnd[] = {                                \
-            BINDINGS(W_NOTHING, W_NOTHING, W_WIRE_ON, W_WIRE_ON_FORM) WFormWire<B>{}}; \
-        static constexpr WFormDescription<B> form{                                     \
-            .parts = parts,                                                            \
-            .wires = std::span(wiresAndEnd, std::size(wiresAndEnd) - 1),               \
-            __VA_ARGS__};                                                              \
-        static_assert(WBindsEveryItemOnce(parts, items));                              \
-        return form;                                                                   \
+// The base's Description(), from its binding list and its template's items, which the
+// rows must bind each once with a control of its kind (a mismatch fails the build and
+// names the row or the item); the rest are fields of WFormDescription after .parts and
+// .wires. The wires get one empty row more, so that a form without handlers still has
+// an array, and leave it out.
+#define W_DESCRIBE_FORM(Base, BINDINGS, items, ...)                                        \
+    const WFormDescription<Base>& Base::Description() {                                    \
+        using B = Base;                                                                    \
+        static constexpr const auto& templateItems = items;                                \
+        static constexpr std::tuple rows{                                                  \
+            BINDINGS(W_PART_CONTROL, W_PART_OBJECT, W_NOTHING, W_NOTHING)};                \
+        static constexpr auto parts = WPartsOf<rows>();                                    \
+        BINDINGS(W_CHECK_CONTROL, W_NOTHING, W_NOTHING, W_NOTHING)                         \
+        static_assert(wtable::NoItemWithoutBinding<WUnboundItem(parts, templateItems)>()); \
+        static constexpr WFormWire<B> wiresAndEnd[] = {                                    \
+            BINDINGS(W_NOTHING, W_NOTHING, W_WIRE_ON, W_WIRE_ON_FORM) WFormWire<B>{}};     \
+        static constexpr WFormDescription<B> form{                                         \
+            .parts = parts,                                                                \
+            .wires = std::span(wiresAndEnd, std::size(wiresAndEnd) - 1),                   \
+            __VA_ARGS__};                                                                  \
+        return form;                                                                       \
     }
 // A test's view of the members: `using Base::member;` in a class that names its Base.
 #define W_USING_CONTROL(Class, member, ...) using Base::member;
@@ -219,7 +235,7 @@ class WGeneratedForm {
     }
 
     void SetUp(const WFormPart<Form>& part) {
-        part.apply(form_, part.settings);
+        part.apply(form_);
         if (WControl* control = part.control(form_))
             control->SetName(WString(part.name));
     }

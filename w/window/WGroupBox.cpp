@@ -4,6 +4,10 @@
 #include "w/window/WPainter.h"
 #include "w/window/WTextPainter.h"
 
+void WGroupBox::Apply(const Settings& settings) {
+    ApplyLook(settings.font, settings.foreColor, false, {});
+}
+
 void WGroupBox::Paint(WCanvas& canvas) {
     const WSize text = WTextPainter::Measure(font_, text_, true);
     const int top = rect_.y + text.h / 2;

@@ -4,6 +4,10 @@
 #include "w/window/WCanvas.h"
 #include "w/window/WTextPainter.h"
 
+void WLabel::Apply(const Settings& settings) {
+    ApplyLook(settings.font, settings.foreColor, settings.autoSize, settings.toolTip);
+}
+
 bool WLabel::UsesPrefix() const {
     return (style_ & win32::SS_NOPREFIX) == 0;
 }

@@ -4,6 +4,13 @@
 #include "w/window/WCanvas.h"
 #include "w/window/WPainter.h"
 
+void WPictureBox::Apply(const Settings& settings) {
+    ApplyLook({}, 0, false, settings.toolTip);
+    WBitmap bitmap;
+    if (settings.picture && settings.picture(bitmap))
+        SetBitmap(bitmap);
+}
+
 void WPictureBox::SetBitmap(const WBitmap& bitmap) {
     bitmap_ = bitmap;
     Invalidate();

@@ -12,6 +12,17 @@ constexpr int kChannelInset = 8;
 constexpr int kTickLength = 3;
 }  // namespace
 
+void WSlider::Apply(const Settings& settings) {
+    if (settings.range)
+        SetRange(settings.range->low, settings.range->high);
+    if (settings.position)
+        SetPosition(*settings.position);
+    if (settings.pageSize)
+        SetPageSize(*settings.pageSize);
+    if (settings.tickFrequency)
+        SetTickFrequency(*settings.tickFrequency);
+}
+
 void WSlider::SetRange(int low, int high) {
     low_ = std::min(low, high);
     high_ = std::max(low, high);

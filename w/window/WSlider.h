@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "w/window/WControl.h"
+#include "w/window/WRange.h"
 
 // A horizontal track bar: a thumb in a sunken channel. Dragging the thumb, a click
 // beside it (one page towards the click) and the arrow, page, Home and End keys move
@@ -8,6 +11,17 @@
 class WSlider : public WControl {
   public:
     static constexpr int kThumbWidth = 11;
+
+    struct Settings {
+        std::optional<WRange> range = {};
+        std::optional<int> position = {};
+        std::optional<int> pageSize = {};
+        std::optional<int> tickFrequency = {};
+    };
+    void Apply(const Settings& settings);
+    static constexpr bool Fits(std::string_view controlClass, std::uint32_t /*style*/) {
+        return controlClass == "msctls_trackbar32";
+    }
 
     WSlider() = default;
     ~WSlider() override = default;

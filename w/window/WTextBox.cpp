@@ -16,6 +16,12 @@ namespace {
 constexpr int kMargin = 1;
 }  // namespace
 
+void WTextBox::Apply(const Settings& settings) {
+    ApplyLook(settings.font, 0, false, settings.toolTip);
+    if (settings.limit != 0)
+        SetLimit(settings.limit);
+}
+
 void WTextBox::SetLimit(int characters) {
     limit_ = std::max(characters, 0);
 }

@@ -16,6 +16,16 @@
 // hold for it, and it ends at its first line break.
 class WTextBox : public WControl {
   public:
+    struct Settings {
+        std::string_view font = {};
+        std::string_view toolTip = {};
+        int limit = 0;  // most characters; 0 no limit
+    };
+    void Apply(const Settings& settings);
+    static constexpr bool Fits(std::string_view controlClass, std::uint32_t /*style*/) {
+        return controlClass == "Edit";
+    }
+
     WTextBox() = default;
     ~WTextBox() override = default;
 

@@ -5,6 +5,7 @@
 #include "w/core/WIntegerText.h"
 #include "w/media/WStyles.h"
 #include "w/window/WCanvas.h"
+#include "w/window/WForm.h"
 #include "w/window/WPainter.h"
 
 namespace {
@@ -19,6 +20,15 @@ bool HoldsNumber(const WString& text) {
     return false;
 }
 }  // namespace
+
+void WUpDown::Apply(const Settings& settings) {
+    if (settings.partner != 0 && form_)
+        SetBuddy(form_->FindControl(settings.partner));
+    if (settings.range)
+        SetRange(settings.range->low, settings.range->high);
+    if (settings.position)
+        SetPosition(*settings.position);
+}
 
 void WUpDown::SetBuddy(WControl* partner) {
     buddy_ = partner;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include "w/app/WTimer.h"
+
 #include "w/window/WControl.h"
+#include "w/window/WRange.h"
 
 // The pair of small arrow buttons beside a partner box. Each press steps the position
 // by one within its range; with UDS_WRAP it wraps around at the ends, with
@@ -11,6 +14,16 @@
 // ten times a second until it is let go.
 class WUpDown : public WControl {
   public:
+    struct Settings {
+        int partner = 0;  // the template item of the box it steps; it is set first
+        std::optional<WRange> range = {};
+        std::optional<int> position = {};
+    };
+    void Apply(const Settings& settings);
+    static constexpr bool Fits(std::string_view controlClass, std::uint32_t /*style*/) {
+        return controlClass == "msctls_updown32";
+    }
+
     WUpDown();
     ~WUpDown() override;
 

@@ -68,7 +68,7 @@ class BenchBase : public WDialog {
   private:
     static const WFormDescription<BenchBase>& Description() {
         using B = BenchBase;
-        static constexpr WFormPart<B> parts[] = {
+        static constexpr std::tuple rows{
             WPart<&B::start>(1, "start", {.role = WButtonRole::Default}),
             WPart<&B::quit>(2, "quit", {.role = WButtonRole::Cancel, .released = true}),
             WPart<&B::timer>(),
@@ -87,6 +87,7 @@ class BenchBase : public WDialog {
                               .toolTip = "Schie\xDF!"}),
             WPart<&B::picture>(8, "picture", {.picture = &RedPicture}),
         };
+        static constexpr auto parts = WPartsOf<rows>();
         static constexpr WFormWire<B> wires[] = {
             WWire<&B::start, &WWindow::ClickEvent, &B::start_Click>(),
             WWire<&B::picture, &WWindow::CreateEvent, &B::picture_Create>(),
