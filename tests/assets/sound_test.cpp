@@ -142,6 +142,10 @@ struct PowerCase {
     std::vector<PowerStep> steps;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class SoundPowerTest : public SoundTest, public testing::WithParamInterface<PowerCase> {};
 
 TEST_P(SoundPowerTest, TheDeviceIsOpenOnlyWhileSoundsPlay) {

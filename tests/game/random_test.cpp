@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "game/Random.h"
 #include "tests/support/HeadlessSystem.h"
@@ -20,6 +21,17 @@ struct DrawCase {
     bool oneBased;
     std::uint32_t expected;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << "at " << c.second << " s " << c.millisecond << " ms, of " << c.n
+        << (c.oneBased ? " from 1" : " from 0");
+}
+
+std::string DrawName(const testing::TestParamInfo<DrawCase>& info) {
+    const DrawCase& c = info.param;
+    return "At" + std::to_string(c.second) + "s" + std::to_string(c.millisecond) + "msOf" +
+           std::to_string(c.n) + (c.oneBased ? "FromOne" : "");
+}
 
 class RandomTest : public testing::TestWithParam<DrawCase> {};
 
@@ -46,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{5, 250, 100, true, 26}, DrawCase{0, 0, 32768, false, 16838},
                     DrawCase{0, 0, 1u << 31, false, 16838}, DrawCase{59, 999, 32768, false, 28173},
                     DrawCase{5, 250, 1, false, 0}, DrawCase{5, 250, 0, false, 0},
-                    DrawCase{5, 250, 0, true, 1}));
+                    DrawCase{5, 250, 0, true, 1}),
+    DrawName);
 
 TEST(RandomClockTest, AMinuteLaterGivesTheSameDrawAndAMillisecondLaterAnother) {
     HeadlessSystem system(Reading(5, 250));

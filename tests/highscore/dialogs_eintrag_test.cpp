@@ -85,6 +85,10 @@ struct NameCase {
     WString expected;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class NameEntryTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(NameEntryTest, StoresWhatWasTypedWhenOkIsPressed) {

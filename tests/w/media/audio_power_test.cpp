@@ -110,6 +110,10 @@ struct PowerCase {
     std::optional<std::uint64_t> lastAsk;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class AudioPowerTest : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(AudioPowerTest, OpensAndClosesAsTheRulesSay) {

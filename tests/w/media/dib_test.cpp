@@ -28,6 +28,10 @@ struct Depth {
     bool topDown;
 };
 
+void PrintTo(const Depth& d, std::ostream* os) {
+    *os << d.bitCount << " bits a pixel, " << (d.topDown ? "top-down" : "bottom-up");
+}
+
 class DibDepthTest : public testing::TestWithParam<Depth> {};
 
 TEST_P(DibDepthTest, DecodesEveryPixelInPlace) {

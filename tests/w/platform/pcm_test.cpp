@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "w/media/WAudio.h"
 #include "w/platform/sdl/WSdlPcm.h"
@@ -11,6 +12,10 @@ struct PcmCase {
     int rate;
     std::size_t samples;
 };
+
+void PrintTo(const PcmCase& c, std::ostream* os) {
+    *os << c.samples << " samples at " << c.rate << " Hz";
+}
 
 class PcmTest : public testing::TestWithParam<PcmCase> {};
 
@@ -39,7 +44,10 @@ TEST_P(PcmTest, AConvertedSoundTakesExactlyItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, PcmTest,
                          testing::Values(PcmCase{22050, 9920}, PcmCase{15000, 16935},
-                                         PcmCase{44100, 1000}));
+                                         PcmCase{44100, 1000}),
+                         [](const testing::TestParamInfo<PcmCase>& param) {
+                             return std::to_string(param.param.rate) + "Hz";
+                         });
 
 TEST(PcmEmptyTest, NothingToConvertGivesAnEmptyBuffer) {
     WSound sound;

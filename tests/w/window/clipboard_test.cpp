@@ -25,6 +25,10 @@ struct ClipboardCase {
     bool limitReached;
 };
 
+void PrintTo(const ClipboardCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 const WKey C = WLetterKey('C');
 const WKey X = WLetterKey('X');
 const WKey V = WLetterKey('V');

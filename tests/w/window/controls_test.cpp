@@ -46,6 +46,10 @@ struct ButtonCase {
     int start, quit, mode;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class ButtonTest : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ButtonTest, RaisesTheRightClicks) {
@@ -140,6 +144,10 @@ struct FocusCase {
     std::function<WControl*(ControlBench&)> expected;
 };
 
+void PrintTo(const FocusCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class FocusTest : public testing::TestWithParam<FocusCase> {};
 
 TEST_P(FocusTest, LandsOnTheRightControl) {
@@ -184,6 +192,10 @@ struct UpDownCase {
     Act act;
     const char* shown;
 };
+
+void PrintTo(const UpDownCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class UpDownTest : public testing::TestWithParam<UpDownCase> {};
 
@@ -252,6 +264,10 @@ struct SliderCase {
     Act act;
     std::vector<int> scrolls;
 };
+
+void PrintTo(const SliderCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SliderTest : public testing::TestWithParam<SliderCase> {};
 
@@ -331,6 +347,10 @@ struct CheckCase {
     bool checked;
     int clicks;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class CheckBoxTest : public testing::TestWithParam<CheckCase> {};
 

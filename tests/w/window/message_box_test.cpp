@@ -45,6 +45,10 @@ struct EndCase {
     std::function<void(HeadlessSystem&, WForm&)> end;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class MessageBoxTest : public testing::TestWithParam<EndCase> {};
 
 TEST_P(MessageBoxTest, IsModalSizedToItsTextAndEndsWithOk) {

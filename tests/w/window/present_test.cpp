@@ -38,6 +38,10 @@ struct RegionCase {
     std::vector<WRect> expected;
 };
 
+void PrintTo(const RegionCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class DirtyRegionTest : public testing::TestWithParam<RegionCase> {};
 
 TEST_P(DirtyRegionTest, KeepsFarChangesApartAndJoinsNearOnes) {
@@ -100,6 +104,10 @@ struct ChangeCase {
     // Asked once the change has been shown.
     std::function<std::vector<WRect>(FieldBench&)> shown;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PresentTest : public testing::TestWithParam<ChangeCase> {};
 

@@ -13,6 +13,10 @@ struct SelectionCase {
     const char* selected;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 void ClickInto(ControlBench& b, HeadlessSystem& s) {
     const WRect r = b.time.GetRectangle();
     s.Click(b, r.x + r.w / 2, r.y + r.h / 2);
