@@ -64,7 +64,8 @@ void BrowserHome::Register(const std::vector<StubEntry>& entries,
     for (const StubEntry& entry : entries) {
         Write(root / "data" / "applications" / entry.id,
               "[Desktop Entry]\nType=Application\nName=" + entry.id +
-                  "\nExec=" + expand(entry.exec) + "\nMimeType=" + entry.mimeTypes + "\n");
+                  "\nExec=" + expand(entry.exec) + "\nMimeType=" + entry.mimeTypes + "\n" +
+                  (entry.folder.empty() ? "" : "Path=" + expand(entry.folder) + "\n"));
     }
     std::string list = "[Default Applications]\n";
     for (const auto& [type, id] : defaults)
@@ -81,8 +82,11 @@ BrowserHome::BrowserHome(const std::vector<StubEntry>& entries,
 BrowserHome::BrowserHome(bool withBrowser) {
     MakeRoot();
     if (withBrowser)
-        Register({{"kobalwig-stub.desktop", "\"{spaced}/a\" --new-window %u", "text/html;"}},
-                 {{"text/html", "kobalwig-stub.desktop"}});
+        Register({{"kobalwig-stub.desktop", "\"{spaced}/a\" --new-window %u",
+                   "text/html;x-scheme-handler/http;x-scheme-handler/https;"}},
+                 {{"text/html", "kobalwig-stub.desktop"},
+                  {"x-scheme-handler/http", "kobalwig-stub.desktop"},
+                  {"x-scheme-handler/https", "kobalwig-stub.desktop"}});
 }
 
 BrowserHome::~BrowserHome() {

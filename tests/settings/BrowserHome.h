@@ -11,7 +11,8 @@
 struct StubEntry {
     std::string id;
     std::string exec;
-    std::string mimeTypes;  // "text/html;x-scheme-handler/https;"
+    std::string mimeTypes;    // "text/html;x-scheme-handler/https;"
+    std::string folder = {};  // where it is started ("Path"), when not where the test runs
 };
 
 // A desktop of its own for a test: a temporary XDG home whose settings and program
@@ -21,8 +22,8 @@ struct StubEntry {
 // [www.example]").
 class BrowserHome {
   public:
-    // With a browser: one stub, "a", the default for text/html, as a desktop entry with
-    // a quoted path, an option and %u.
+    // With a browser: one stub, "a", the default for web pages, http and https, as a
+    // desktop entry with a quoted path, an option and %u.
     explicit BrowserHome(bool withBrowser);
     // The entries, and the defaults of mimeapps.list (type, entry id).
     BrowserHome(const std::vector<StubEntry>& entries,

@@ -17,25 +17,30 @@ struct Links : Form1 {
     using Form1::OpenWebPage;
 };
 
+const char* const kSite = "www.wirreweste.example";
+
 struct Case {
     const char* what;
     std::vector<StubEntry> entries;
     std::vector<std::pair<std::string, std::string>> defaults;
     std::string started;  // the stub's line: name, VAR, arguments
+    const char* address = kSite;
 };
-
-const char* const kSite = "www.wirreweste.example";
 
 // How the desktop starts the program it has for web addresses, entry by entry. Each
 // case is a desktop of its own in a process of its own: a process takes its desktop's
 // answers once.
 TEST(DesktopEntriesTest, TheDefaultBrowserStartsAsTheDesktopStartsIt) {
+    // A handler of a scheme gets the address with it; the one for web pages the address
+    // as the build gives it.
     const std::string site = std::string(" [") + kSite + "]";
+    const std::string https = std::string(" [https://") + kSite + "]";
+    const std::string http = std::string(" [http://") + kSite + "]";
     const std::vector<Case> cases = {
         {"a plain path with %u, the https handler",
          {{"plain.desktop", "{bin}/a %u", "x-scheme-handler/https;"}},
          {{"x-scheme-handler/https", "plain.desktop"}},
-         "a VAR=" + site},
+         "a VAR=" + https},
         {"a quoted path with a blank, an option and %U",
          {{"quoted.desktop", "\"{spaced}/b\" --new-window %U", "text/html;"}},
          {{"text/html", "quoted.desktop"}},
@@ -57,12 +62,39 @@ TEST(DesktopEntriesTest, TheDefaultBrowserStartsAsTheDesktopStartsIt) {
          {{"editor.desktop", "{bin}/a %f", "text/html;"},
           {"browser.desktop", "{bin}/b %u", "x-scheme-handler/https;"}},
          {{"text/html", "editor.desktop"}, {"x-scheme-handler/https", "browser.desktop"}},
-         "b VAR=" + site},
+         "b VAR=" + https},
         {"then the http handler",
          {{"editor.desktop", "{bin}/a %f", "text/html;"},
           {"browser.desktop", "{bin}/b %u", "x-scheme-handler/http;"}},
          {{"text/html", "editor.desktop"}, {"x-scheme-handler/http", "browser.desktop"}},
+         "b VAR=" + http},
+        {"the https handler before the http handler",
+         {{"plain.desktop", "{bin}/a %u", "x-scheme-handler/http;"},
+          {"secure.desktop", "{bin}/b %u", "x-scheme-handler/https;"}},
+         {{"x-scheme-handler/http", "plain.desktop"}, {"x-scheme-handler/https", "secure.desktop"}},
+         "b VAR=" + https},
+        // A program that cannot be started where its entry says (its folder is gone).
+        {"an https handler that cannot start gives way to the http handler",
+         {{"broken.desktop", "{bin}/b %u", "x-scheme-handler/https;", "{bin}/gone"},
+          {"plain.desktop", "{bin}/a %u", "x-scheme-handler/http;"},
+          {"editor.desktop", "{bin}/b %u", "text/html;"}},
+         {{"x-scheme-handler/https", "broken.desktop"},
+          {"x-scheme-handler/http", "plain.desktop"},
+          {"text/html", "editor.desktop"}},
+         "a VAR=" + http},
+        {"and both to the one for web pages",
+         {{"broken.desktop", "{bin}/a %u", "x-scheme-handler/https;x-scheme-handler/http;",
+           "{bin}/gone"},
+          {"editor.desktop", "{bin}/b %u", "text/html;"}},
+         {{"x-scheme-handler/https", "broken.desktop"},
+          {"x-scheme-handler/http", "broken.desktop"},
+          {"text/html", "editor.desktop"}},
          "b VAR=" + site},
+        {"an address that names its scheme keeps it",
+         {{"plain.desktop", "{bin}/a %u", "x-scheme-handler/https;"}},
+         {{"x-scheme-handler/https", "plain.desktop"}},
+         "a VAR= [http://www.wirreweste.example/glumm]",
+         "http://www.wirreweste.example/glumm"},
     };
     for (const Case& c : cases) {
         BrowserHome home(c.entries, c.defaults);
@@ -71,7 +103,7 @@ TEST(DesktopEntriesTest, TheDefaultBrowserStartsAsTheDesktopStartsIt) {
         if (child == 0) {
             {
                 Links links;
-                links.OpenWebPage(kSite);
+                links.OpenWebPage(c.address);
             }
             // The browser is on its own: nothing the program started is left its child.
             _exit(ChildProcesses() == 0 ? 0 : 1);

@@ -11,9 +11,9 @@
 namespace {
 
 // One start of the browser as its desktop entry says: its option, then the address as
-// it is, as one argument.
-const std::string kMaker = "a VAR= [--new-window] [" KOBALWIG_MAKER_SITE "]";
-const std::string kStudio = "a VAR= [--new-window] [" KOBALWIG_STUDIO_SITE "]";
+// one argument, an https address, since the browser is the desktop's for https.
+const std::string kMaker = "a VAR= [--new-window] [https://" KOBALWIG_MAKER_SITE "]";
+const std::string kStudio = "a VAR= [--new-window] [https://" KOBALWIG_STUDIO_SITE "]";
 
 // Each link opens its own site in the desktop's browser, on the left button's release
 // only. Nothing the program starts is left behind as its child.

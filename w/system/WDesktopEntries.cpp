@@ -52,12 +52,25 @@ bool WEntryCommandLine(std::string_view entry, std::string& commandLine) {
 bool WOpenWebAddress(std::string_view address) {
     if (!WGioLoaded())
         return false;
-    std::string uri(address);
-    GList uris = {uri.data(), nullptr, nullptr};
-    for (const char* type : {"x-scheme-handler/https", "x-scheme-handler/http", "text/html"}) {
-        const GObjectPtr<GAppInfo> app(W_GIO(g_app_info_get_default_for_type)(type, FALSE));
+    // A handler of a scheme opens addresses of that scheme; the one for web pages is the
+    // program registered for HTML files, which the address has always gone to unchanged.
+    struct Handler {
+        const char* type;
+        const char* scheme;
+    };
+    constexpr Handler kHandlers[] = {
+        {"x-scheme-handler/https", "https://"},
+        {"x-scheme-handler/http", "http://"},
+        {"text/html", ""},
+    };
+    const bool hasScheme = address.find("://") != std::string_view::npos;
+    for (const Handler& handler : kHandlers) {
+        const GObjectPtr<GAppInfo> app(W_GIO(g_app_info_get_default_for_type)(handler.type, FALSE));
         if (!app)
             continue;
+        std::string uri =
+            (hasScheme ? std::string() : std::string(handler.scheme)) + std::string(address);
+        GList uris = {uri.data(), nullptr, nullptr};
         GError* error = nullptr;
         const gboolean launched = W_GIO(g_app_info_launch_uris)(app.get(), &uris, nullptr, &error);
         g_clear_error(&error);

@@ -14,9 +14,12 @@ bool WDefaultEntryForExtension(std::string_view extension, std::string& entry);
 // such entry or it has no Exec line.
 bool WEntryCommandLine(std::string_view entry, std::string& commandLine);
 
-// Opens `address` as the desktop opens a web address: with the default program for
-// https, else for http, else for text/html, started as the desktop starts it (its Exec
-// line with its field codes and its env, Flatpak or Snap launcher), the address
-// unchanged as its one argument for %u or %U. No shell reads it; the program is not
-// left as a zombie and not waited for. False when none could be started.
+// Opens `address` (a host and path without a scheme) as the desktop opens a web
+// address: with the default program for https, else for http, else for text/html, the
+// next one where one fails to start. It is started as the desktop starts it (its Exec
+// line with its field codes and its env, Flatpak or Snap launcher), with the address as
+// its one argument for %u or %U: after "https://" or "http://" for the handler of that
+// scheme, as it is for the one for web pages and where it names a scheme itself. No
+// shell reads it; the program is not left as a zombie and not waited for. False when
+// none could be started.
 bool WOpenWebAddress(std::string_view address);
