@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each kind of window as a desktop sees it, under openbox with a panel: what the task
 # bar and the window switcher read (name, icon, type, task-bar entry), what the window
-# manager may do with it (its allowed actions, from the template's boxes), dialogs
+# manager may do with it and which buttons it is to draw (its allowed actions and
+# decorations, from the template's boxes), dialogs
 # modal and transient for their owner, the field a real full-screen window that lets
 # another program's window come over it. A minimise request sent to a dialog without a
 # minimise box leaves neither it nor its owner off the screen.
@@ -14,7 +15,7 @@ xclose=$4
 
 # facts WINDOW: one line a fact, as a desktop reads them from the window's properties.
 facts() {
-    local w=$1 owner icon functions s
+    local w=$1 owner icon hints flags functions decorations s
     echo "name=$(xprop -id "$w" -notype WM_NAME | sed -n 's/^WM_NAME = "\(.*\)"$/\1/p')"
     echo "type=$(xprop -id "$w" -notype _NET_WM_WINDOW_TYPE | sed -n 's/.*= _NET_WM_WINDOW_TYPE_//p')"
     for s in $(xprop -id "$w" -notype _NET_WM_STATE | sed -n 's/^[^=]*= *//p' | tr ',' ' '); do
@@ -29,13 +30,26 @@ facts() {
     fi
     icon=$(xprop -id "$w" -notype -f _NET_WM_ICON 32c '=$0x$1' _NET_WM_ICON)
     echo "icon${icon#_NET_WM_ICON}"
-    functions=$(xprop -id "$w" -notype -f _MOTIF_WM_HINTS 32c '=$0 $1' _MOTIF_WM_HINTS |
+    # The Motif hints: what the window manager may do (functions) and which parts of a
+    # frame it draws (decorations), each only where its flag says it is given.
+    hints=$(xprop -id "$w" -notype -f _MOTIF_WM_HINTS 32c '=$0 $1 $2' _MOTIF_WM_HINTS |
         sed -n 's/^_MOTIF_WM_HINTS=//p')
-    if [ -n "$functions" ] && [ $((${functions% *} & 1)) = 1 ]; then
-        functions=${functions#* }
-        [ $((functions & 8)) = 0 ] || echo "may=minimize"
-        [ $((functions & 16)) = 0 ] || echo "may=maximize"
-        [ $((functions & 32)) = 0 ] || echo "may=close"
+    if [ -n "$hints" ]; then
+        read -r flags functions decorations <<<"$hints"
+        if [ $((flags & 1)) = 1 ]; then
+            [ $((functions & 8)) = 0 ] || echo "may=minimize"
+            [ $((functions & 16)) = 0 ] || echo "may=maximize"
+            [ $((functions & 32)) = 0 ] || echo "may=close"
+        fi
+        if [ $((flags & 2)) = 2 ]; then
+            echo "hints=decorations"
+            [ $((decorations & 1)) = 0 ] || echo "shows=all"
+            [ $((decorations & 2)) = 0 ] || echo "shows=border"
+            [ $((decorations & 8)) = 0 ] || echo "shows=title"
+            [ $((decorations & 16)) = 0 ] || echo "shows=menu"
+            [ $((decorations & 32)) = 0 ] || echo "shows=minimize"
+            [ $((decorations & 64)) = 0 ] || echo "shows=maximize"
+        fi
     fi
 }
 
@@ -62,9 +76,14 @@ expect() {
 
 # A window of the game named for the task bar, with the icon, and no maximising anywhere:
 # no template has a maximise box.
-COMMON=(+icon=32x32 -may=maximize -action=MAXIMIZE_HORZ -action=MAXIMIZE_VERT -action=RESIZE)
+COMMON=(+icon=32x32 -may=maximize -action=MAXIMIZE_HORZ -action=MAXIMIZE_VERT -action=RESIZE
+    +hints=decorations -shows=all -shows=maximize)
+# A window with a title bar, and one without any frame (the splash, the field).
+CAPTIONED=(+shows=border +shows=title +shows=menu)
+BARE=(-shows=border -shows=title -shows=menu -shows=minimize)
 # A dialog over a window of the game: no task-bar entry of its own, no minimise box.
-DIALOG=(+type=DIALOG +owned +state=MODAL +state=SKIP_TASKBAR -may=minimize +may=close)
+DIALOG=(+type=DIALOG +owned +state=MODAL +state=SKIP_TASKBAR -may=minimize +may=close
+    "${CAPTIONED[@]}" -shows=minimize)
 
 viewable() {
     xwininfo -id "$1" | grep -q 'Map State: IsViewable'
@@ -82,13 +101,14 @@ start_game "$exe"
 
 splash=$(wait_splash) || fail "no splash"
 # Alone on the screen while it waits: it stands for the program in the task bar.
-expect "$splash" splash "${COMMON[@]}" +name=Kobalwig +type=NORMAL -state=SKIP_TASKBAR \
-    -owned -may=minimize +may=close
+expect "$splash" splash "${COMMON[@]}" "${BARE[@]}" +name=Kobalwig +type=NORMAL \
+    -state=SKIP_TASKBAR -owned -may=minimize +may=close
 click_in "$splash" 175 200
 
 start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
-expect "$start" "the start window" "${COMMON[@]}" +type=NORMAL -state=SKIP_TASKBAR -owned \
-    +may=minimize +action=MINIMIZE +may=close +action=CLOSE
+expect "$start" "the start window" "${COMMON[@]}" "${CAPTIONED[@]}" +type=NORMAL \
+    -state=SKIP_TASKBAR -owned +may=minimize +action=MINIMIZE +shows=minimize +may=close \
+    +action=CLOSE
 
 click_in "$start" 139 310
 high=$(wait_window "Kobalwig \| Die Highscores") || fail "no high-score window"
@@ -122,7 +142,7 @@ xdotool key End BackSpace BackSpace BackSpace
 xdotool type 30
 click_in "$start" 139 278
 field=$(wait_other_window "$start") || fail "no playing field"
-expect "$field" "the field" "${COMMON[@]}" +name=Kobalwig +type=NORMAL +state=FULLSCREEN \
+expect "$field" "the field" "${COMMON[@]}" "${BARE[@]}" +name=Kobalwig +type=NORMAL +state=FULLSCREEN \
     -state=ABOVE -state=SKIP_TASKBAR -state=MODAL -owned -may=minimize +may=close
 [ "$(window_geometry "$field")" = "0 0 $SCREEN_W $SCREEN_H" ] ||
     fail "the field lies at $(window_geometry "$field")"
