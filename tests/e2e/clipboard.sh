@@ -21,7 +21,7 @@ start_game "$exe"
 dismiss_splash
 start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
 
-click_in "$start" 95 160
+click_control "$start" ID_FORM1 "$TIME_BOX"
 xdotool key ctrl+a
 xdotool type abc
 xdotool key ctrl+a ctrl+c
@@ -35,7 +35,7 @@ XCLIP_PID=$!
 owner() { [ "$(xclip -o -selection clipboard 2>/dev/null | head -c 2)" = 45 ]; }
 eventually owner || fail "xclip did not take the clipboard"
 xdotool key ctrl+a shift+Insert
-click_in "$start" 139 278
+click_control "$start" ID_FORM1 Start
 field=$(wait_other_window "$start") || fail "no window after Start"
 # The field covers the screen; the refusal of a bad time is a small message box.
 [ "$(window_geometry "$field")" = "0 0 $SCREEN_W $SCREEN_H" ] ||

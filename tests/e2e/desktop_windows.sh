@@ -103,14 +103,14 @@ splash=$(wait_splash) || fail "no splash"
 # Alone on the screen while it waits: it stands for the program in the task bar.
 expect "$splash" splash "${COMMON[@]}" "${BARE[@]}" +name=Kobalwig +type=NORMAL \
     -state=SKIP_TASKBAR -owned -may=minimize +may=close
-click_in "$splash" 175 200
+click_middle "$splash"
 
 start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
 expect "$start" "the start window" "${COMMON[@]}" "${CAPTIONED[@]}" +type=NORMAL \
     -state=SKIP_TASKBAR -owned +may=minimize +action=MINIMIZE +shows=minimize +may=close \
     +action=CLOSE
 
-click_in "$start" 139 310
+click_control "$start" ID_FORM1 Highscore
 high=$(wait_window "Kobalwig \| Die Highscores") || fail "no high-score window"
 expect "$high" "the high-score window" "${COMMON[@]}" "${DIALOG[@]}" \
     "+owner=Kobalwig | der Tolpo-Shooter"
@@ -126,10 +126,8 @@ expect_focus "$high" "the high-score window after the minimise request"
 expect_focus "$start" "the start window after the high-score window"
 
 # A play time out of range: the message box over the start window.
-click_in "$start" 95 160
-xdotool key End BackSpace BackSpace BackSpace
-xdotool type 10
-click_in "$start" 139 278
+set_play_time "$start" 10
+click_control "$start" ID_FORM1 Start
 box=$(wait_window "Falsche Zeit!") || fail "no message box for the refused play time"
 expect "$box" "the message box" "${COMMON[@]}" "${DIALOG[@]}" "+owner=Kobalwig | der Tolpo-Shooter"
 expect_focus "$box" "the message box"
@@ -137,10 +135,8 @@ xdotool key Return
 expect_focus "$start" "the start window after the message box"
 
 # The field: the program's one window while it runs, full screen over the panel.
-click_in "$start" 95 160
-xdotool key End BackSpace BackSpace BackSpace
-xdotool type 30
-click_in "$start" 139 278
+set_play_time "$start" 30
+click_control "$start" ID_FORM1 Start
 field=$(wait_other_window "$start") || fail "no playing field"
 expect "$field" "the field" "${COMMON[@]}" "${BARE[@]}" +name=Kobalwig +type=NORMAL +state=FULLSCREEN \
     -state=ABOVE -state=SKIP_TASKBAR -state=MODAL -owned -may=minimize +may=close
@@ -165,7 +161,7 @@ eventually looks "$xlook" 10 $((SCREEN_H - 20)) "0 0 0" ||
     fail "the panel shows over the field back in front"
 xdotool key Escape
 wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "no start window after the game"
-click_in "$start" 139 343
+click_control "$start" ID_FORM1 Beenden
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden"
 

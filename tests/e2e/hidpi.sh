@@ -7,7 +7,7 @@
 # Then GDK_SCALE=2 without Xft.dpi: on 2560 x 1600 the splash is 700 x 800 and the
 # desktop's arrow (Adwaita's) is asked for at 48 x 48; on 1024 x 768, too small for
 # 640 x 480 at 2, the game keeps 1 and the arrow 24 x 24.
-# Usage: hidpi.sh EXE XCLOSE XLOOK [openbox]   (with openbox: under a window manager)
+# Usage: hidpi.sh EXE XCLOSE XLOOK [WM]   (with WM, openbox say: under that window manager)
 . "$(dirname "$0")/lib.sh"
 exe=$1
 xclose=$2
@@ -15,22 +15,19 @@ xlook=$3
 SCREEN_W=3840
 SCREEN_H=2160
 start_xvfb -dpi 192
-[ "${4:-}" = openbox ] && start_openbox
+start_wm "${4:-none}"
 command -v xrdb >/dev/null || fail "xrdb is missing (scripts/setup installs x11-xserver-utils)"
 printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge
 xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$' || fail "the X resources do not hold Xft.dpi 192"
 
-# click_at WINDOW X Y: a left click at the device pixel that the program's pixel X, Y
-# begins with, at scale 2.
-click_at() {
-    click_in "$1" $((2 * $2)) $((2 * $3))
-}
+# Clicks land at the device pixel that the program's pixel begins with, at scale 2.
+GAME_SCALE=2
 
 start_game "$exe"
 splash=$(wait_splash) || fail "no splash"
 read -r _ _ w h < <(window_geometry "$splash")
 [ "${w}x$h" = 700x800 ] || fail "the splash is ${w}x$h, not 700x800"
-click_at "$splash" 175 200
+click_middle "$splash"
 start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
 read -r sx sy w h < <(window_geometry "$start")
 [ "${w}x$h" = 1078x764 ] || fail "the start window's client area is ${w}x$h, not 1078x764"
@@ -43,16 +40,15 @@ box() {
 eventually box || fail "the start window's figure is at $seen, not 136 x 160 at $((sx + 20)), $((sy + 536))"
 
 # The middle of "Highscore" (105, 301, 68 x 21) opens the high-score window.
-click_at "$start" 139 311
+click_control "$start" ID_FORM1 Highscore
 wait_window "Kobalwig \| Die Highscores" >/dev/null || fail "a click on Highscore's middle missed it"
 "$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
 wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "the start window went"
 
 # A game of 24 hours with slow figures: it lasts until the medium figure has shown.
-click_at "$start" 29 239
-click_at "$start" 200 110
-xdotool key End
-click_at "$start" 139 278
+click_control "$start" ID_FORM1 "Die 24 Stunden von Le Muffke"
+slow_figures "$start"
+click_control "$start" ID_FORM1 Start
 field=$(wait_other_window "$start") || fail "no playing field"
 read -r fx fy fw fh < <(window_geometry "$field")
 [ "$fx,$fy ${fw}x$fh" = "0,0 3840x2160" ] || fail "the field is at $fx,$fy ${fw}x$fh"
@@ -65,7 +61,7 @@ eventually scope || fail "the pointer over the field is ${cursor:-not to be seen
 # 81 x 40 and 48 x 23 pixels at 22, 10; 16, 7; 9, 4: twice that on this screen.
 near() { [ $(($1 - $2)) -ge -2 ] && [ $(($1 - $2)) -le 2 ]; }
 medium=
-deadline=$((SECONDS + 100))
+deadline=$((SECONDS + GAME_PATIENCE))
 while [ $SECONDS -lt $deadline ] && [ -z "$medium" ]; do
     if hat=$("$xlook" hat); then
         read -r hx hy hw hh <<<"$hat"
@@ -80,16 +76,13 @@ while [ $SECONDS -lt $deadline ] && [ -z "$medium" ]; do
     fi
     sleep 0.05
 done
-[ -n "$medium" ] || fail "the medium figure to shoot never showed in 100 seconds"
+[ -n "$medium" ] || fail "the medium figure to shoot never showed in $GAME_PATIENCE seconds"
 xdotool key Escape
 wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "no start window after the game"
-click_at "$start" 139 343
+click_control "$start" ID_FORM1 Beenden
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden"
-kill ${WM_PID:+"$WM_PID"} "$XVFB_PID" 2>/dev/null || true
-wait "$XVFB_PID" 2>/dev/null || true
-WM_PID=
-XVFB_PID=
+stop_xvfb
 
 # splash_with_gdk_scale WIDTH HEIGHT: sets SEEN to the splash's size and the arrow's
 # over it with GDK_SCALE=2 on such a screen.
@@ -105,12 +98,7 @@ splash_with_gdk_scale() {
     xdotool mousemove --window "$splash" 20 20
     arrow() { cursor=$("$xlook" cursor) && [ "${cursor%% *}" != 64x64 ]; }
     eventually arrow || fail "no arrow over the splash with GDK_SCALE=2 on ${1}x$2"
-    kill -KILL "$GAME_PID"
-    wait "$GAME_PID" 2>/dev/null || true
-    GAME_PID=
-    kill "$XVFB_PID"
-    wait "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=
+    stop_xvfb
     seen="${w}x$h ${cursor%% *}"
 }
 splash_with_gdk_scale 2560 1600

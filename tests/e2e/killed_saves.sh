@@ -15,10 +15,9 @@ for round in $(seq 200); do
     start_game "$exe"
     wait_splash >/dev/null || fail "round $round: no splash"
     kill -TERM "$GAME_PID"
-    sleep "0.0$((RANDOM % 41))"
+    sleep "$(printf '0.%03d' $((RANDOM % 41)))"
     kill -KILL "$GAME_PID" 2>/dev/null || true
-    wait "$GAME_PID" 2>/dev/null || true
-    GAME_PID=
+    wait_game
     if [ -e "$hsc" ]; then
         [ "$(tr -cd '\0' <"$hsc" | wc -c)" = 18 ] || fail "round $round: a torn table"
     fi

@@ -43,12 +43,9 @@ run_game
 b_pid=$GAME_PID
 # In front of the waiting ones: without a window manager the keys go where the pointer is.
 xdotool windowraise "$START"
-click_in "$START" 95 160
-xdotool key End BackSpace BackSpace BackSpace
-xdotool type 30
-click_in "$START" 200 110
-xdotool key End
-click_in "$START" 139 278
+set_play_time "$START" 30
+slow_figures "$START"
+click_control "$START" ID_FORM1 Start
 field=$(wait_other_window "$START") || fail "no playing field"
 played=$(shoot_until_result "$xlook") || fail "no result after a minute"
 read -r result hits <<<"$played"
@@ -67,7 +64,7 @@ wait_window "Kobalwig \\| Die Highscores" >/dev/null || fail "no high-score wind
 "$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
 b_start=$(wait_found --all --pid "$b_pid" --name "^$start\$") || fail "B's start window did not come back"
 xdotool windowraise "$b_start"
-click_in "$b_start" 139 343
+click_control "$b_start" ID_FORM1 Beenden
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "B: exit code $GAME_CODE"
 [ "$(place1)" = Bplayer ] || fail "B's entry is not at place 1: $(place1)"
@@ -77,7 +74,7 @@ for i in 0 1 2; do
     case $i in
         0) how=Beenden
            xdotool windowraise "${windows[$i]}"
-           click_in "${windows[$i]}" 139 343 ;;
+           click_control "${windows[$i]}" ID_FORM1 Beenden ;;
         1) how=SIGTERM
            kill -TERM "$GAME_PID" ;;
         2) how=SIGHUP

@@ -5,13 +5,13 @@
 # figure to shoot wherever it shows on the screen (the field over the whole screen,
 # panel and all, with the scope as the pointer), the result, a typed name, the
 # high-score window, Beenden. The game must end with 0 and the file hold the name.
-# Usage: playthrough.sh EXE XCLOSE XLOOK [openbox]   (with openbox: under a window manager)
+# Usage: playthrough.sh EXE XCLOSE XLOOK [WM]   (with WM, openbox say: under that window manager)
 . "$(dirname "$0")/lib.sh"
 exe=$1
 xclose=$2
 xlook=$3
 start_xvfb
-[ "${4:-}" = openbox ] && start_openbox
+start_wm "${4:-none}"
 start_panel "$xlook"
 
 # A table that any scoring game beats at every place: the name goes to place 1.
@@ -23,12 +23,9 @@ dismiss_splash
 start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
 
 # 30 seconds in the time box, the track bar at "langsam", then Start.
-click_in "$start" 95 160
-xdotool key End BackSpace BackSpace BackSpace
-xdotool type 30
-click_in "$start" 200 110
-xdotool key End
-click_in "$start" 139 278
+set_play_time "$start" 30
+slow_figures "$start"
+click_control "$start" ID_FORM1 Start
 
 field=$(wait_other_window "$start") || fail "no playing field"
 read -r fx fy fw fh < <(window_geometry "$field")
@@ -67,7 +64,7 @@ find_window "Kobalwig \| der Tolpo-Shooter" >/dev/null ||
 "$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
 wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null ||
     fail "the start window went with the high-score window"
-click_in "$start" 139 343
+click_control "$start" ID_FORM1 Beenden
 
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden"

@@ -74,7 +74,7 @@ for case in "1 0.3 TERM" "20 1.5 TERM" "200 1.5 TERM" "0 0 display" "20 1.5 disp
     dismiss_splash
     start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
     if [ "$n" -gt 0 ]; then
-        click_in "$start" 139 278
+        click_control "$start" ID_FORM1 Start
         field=$(wait_other_window "$start") || fail "no field"
         # On the black, away from the labels and the key help.
         xdotool mousemove --window "$field" 40 700

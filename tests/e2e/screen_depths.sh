@@ -9,17 +9,15 @@ xgrab=$2
 
 # settled WINDOW FILE: the window's picture once two grabs in a row are the same.
 settled() {
-    local deadline=$((SECONDS + 20))
     "$xgrab" "$1" "$2.a" || return 1
-    while [ $SECONDS -lt $deadline ]; do
+    same_again() {
         "$xgrab" "$1" "$2" || return 1
-        if cmp -s "$2" "$2.a" && [ "$("$xgrab" lit "$2")" != 0 ]; then
-            return 0
-        fi
+        cmp -s "$2" "$2.a" && [ "$("$xgrab" lit "$2")" != 0 ] && return 0
         mv "$2" "$2.a"
-        sleep 0.1
-    done
-    return 1
+        sleep 0.05
+        false
+    }
+    eventually same_again "$1" "$2"
 }
 
 # grab_at DEPTH: the splash and the start window on a screen of that depth.
@@ -29,15 +27,13 @@ grab_at() {
     start_game "$exe"
     splash=$(wait_splash) || fail "$1 bits: no splash"
     settled "$splash" "$E2E_TMP/splash-$1.ppm" || fail "$1 bits: the splash shows nothing"
-    click_in "$splash" 175 200
+    click_middle "$splash"
     start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "$1 bits: no start window"
     settled "$start" "$E2E_TMP/start-$1.ppm" || fail "$1 bits: the start window shows nothing"
     kill -TERM "$GAME_PID"
     wait_game
     [ "$GAME_CODE" = 0 ] || fail "$1 bits: exit code $GAME_CODE"
-    kill "$XVFB_PID"
-    wait "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=
+    stop_xvfb
 }
 
 # same_as_24 DEPTH R G B: both pictures at DEPTH are those at 24 bits through R G B bits.

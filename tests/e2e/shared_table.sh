@@ -30,7 +30,7 @@ for close in Beenden TERM HUP; do
     start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "$close: no start window"
     enter Bplayer 90
     case $close in
-        Beenden) click_in "$start" 139 343 ;;
+        Beenden) click_control "$start" ID_FORM1 Beenden ;;
         *) kill -"$close" "$GAME_PID" ;;
     esac
     wait_game

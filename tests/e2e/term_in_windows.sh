@@ -13,24 +13,22 @@ open_field() {
     local start
     dismiss_splash
     start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || return 1
-    click_in "$start" 139 278
+    click_control "$start" ID_FORM1 Start
     wait_other_window "$start"
 }
 open_high() {
     local start
     dismiss_splash
     start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || return 1
-    click_in "$start" 139 313
+    click_control "$start" ID_FORM1 Highscore
     wait_window "Kobalwig \| Die Highscores"
 }
 open_message() {
     local start
     dismiss_splash
     start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || return 1
-    click_in "$start" 95 160
-    xdotool key End BackSpace BackSpace BackSpace
-    xdotool type 29
-    click_in "$start" 139 278
+    set_play_time "$start" 29
+    click_control "$start" ID_FORM1 Start
     wait_window "Falsche Zeit!"
 }
 

@@ -12,14 +12,12 @@ xlook=$2
 BACKGROUND="32 64 96"
 
 SCREEN_W=1104 SCREEN_H=848 start_xvfb
-XLOOK_FOR_WESTON=$xlook start_weston "$BACKGROUND"
-mkdir -p "$E2E_TMP/game" "$E2E_TMP/cwd"
-cp "$exe" "$E2E_TMP/game/kobalwig"
+XLOOK=$xlook
+start_weston "$BACKGROUND"
 
 # run_game [VARIABLE=VALUE...]: the game, without an X display to fall back on.
 run_game() {
-    (cd "$E2E_TMP/cwd" && exec env -u DISPLAY "$@" "$E2E_TMP/game/kobalwig" 2>"$E2E_TMP/game.err") &
-    GAME_PID=$!
+    start_game "$exe" -u DISPLAY "$@" 2>"$E2E_TMP/game.err"
 }
 
 run_game SDL_FRAMEBUFFER_ACCELERATION=0
@@ -31,8 +29,7 @@ wait_game
 run_game
 splash() { [ "$("$xlook" unlike $BACKGROUND $SCREEN_W $SCREEN_H | cut -d' ' -f3-)" = "350 400" ]; }
 eventually splash || fail "no splash: $(cat "$E2E_TMP/game.err")"
-kill "$WM_PID"
-wait "$WM_PID" 2>/dev/null || true
+stop "$WM_PID"
 WM_PID=
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "the compositor gone: exit code $GAME_CODE, not 0"

@@ -14,7 +14,8 @@ BACKGROUND="32 64 96"
 FACE="192 192 192"
 
 SCREEN_W=1104 SCREEN_H=848 start_xvfb
-XLOOK_FOR_WESTON=$xlook start_weston "$BACKGROUND"
+XLOOK=$xlook
+start_weston "$BACKGROUND"
 
 # click_at X Y: a left click at a point of the screen. Weston gives a surface the
 # pointer only when the pointer moves over it, and follows the pointer only from when it
@@ -51,38 +52,48 @@ client_at() {
 
 mkdir -p "$E2E_TMP/game"
 for p in 1 2 3 4 5 6 7 8 9; do printf '%s\0' "platz $p" "0 punkte"; done >"$E2E_TMP/game/kobalwig.hsc"
-cp "$exe" "$E2E_TMP/game/kobalwig"
-mkdir -p "$E2E_TMP/cwd"
-(cd "$E2E_TMP/cwd" && exec env -u DISPLAY "$E2E_TMP/game/kobalwig" 2>"$E2E_TMP/game.err") &
-GAME_PID=$!
+start_game "$exe" -u DISPLAY 2>"$E2E_TMP/game.err"
 
 # The splash: its picture, 350 x 400, alone on the background.
 eventually shows_window unlike "$BACKGROUND $SCREEN_W $SCREEN_H" 350 400 ||
     fail "no splash of 350 x 400 ($BOX): $(cat "$E2E_TMP/game.err")"
 read -r x y _ _ <<<"$BOX"
-# A click that comes with the pointer's entry can be lost: clicked again until it has gone.
-gone() { ! shows_window unlike "$BACKGROUND $SCREEN_W $SCREEN_H" 350 400; }
+# A click that comes with the pointer's entry can be lost: clicked again while it stays.
+splash_gone() { ! shows_window unlike "$BACKGROUND $SCREEN_W $SCREEN_H" 350 400; }
 for _ in 1 2 3 4 5; do
     click_at $((x + 175)) $((y + 200))
-    sleep 0.5
-    gone && break
+    PATIENCE=10 eventually splash_gone && break
 done
 
 # The start window: its client area of 539 x 382 in the face colour.
-eventually client_at 539 382 || { import -window root /tmp/dk/ws2.png; false; } || fail "no start window of 539 x 382 ($BOX)"
+eventually client_at 539 382 || fail "no start window of 539 x 382 ($BOX)"
 read -r sx sy _ _ <<<"$BOX"
 # Its pixels as they are on X11, compared at the end: the pointer away from them.
 xdotool mousemove $((SCREEN_W + 20)) $((SCREEN_H + 20))
-sleep 0.5
-wayland_start=$("$xlook" sum "$sx" "$sy" 539 382)
+wayland_start=
+still() {
+    local now
+    now=$("$xlook" sum "$sx" "$sy" 539 382)
+    [ "$now" = "$wayland_start" ] && return 0
+    wayland_start=$now
+    sleep 0.1
+    false
+}
+eventually still || fail "the start window does not settle"
 # The credits' links and the version line are navy; the high-score window adds place 1.
 navy=$("$xlook" count 0 0 128)
-click_at $((sx + 95)) $((sy + 160))
+# click_start NAME: a click on the start window's control.
+click_start() {
+    local cx cy
+    read -r cx cy < <(control_at ID_FORM1 "$1")
+    click_at $((sx + cx)) $((sy + cy))
+}
+click_start "$TIME_BOX"
 xdotool key End BackSpace BackSpace BackSpace
 xdotool type 30
-click_at $((sx + 200)) $((sy + 110))
+click_start "$TRACK_BAR"
 xdotool key End
-click_at $((sx + 139)) $((sy + 278))
+click_start Start
 
 # The field: black over the whole screen, the count-down at the top left in olive.
 black() {
@@ -102,24 +113,10 @@ xdotool mousemove 600 500
 scope() { [ "$("$xlook" pixel 615 515)" = "255 255 255" ]; }
 eventually scope || fail "the pointer over the field is not the scope"
 
-hits=0
-deadline=$((SECONDS + 60))
-result=
-while [ $SECONDS -lt $deadline ]; do
-    if at=$("$xlook" glumm); then
-        # shellcheck disable=SC2086
-        click_at $at
-        hits=$((hits + 1))
-        sleep 0.3
-    else
-        sleep 0.03
-    fi
-    if region region $FACE; then
-        result=$BOX
-        break
-    fi
-done
-[ -n "$result" ] || fail "no result after a minute"
+result_shows() { region region $FACE; }
+hits=$(shoot_until result_shows click_at) || fail "no result within $GAME_PATIENCE s"
+region region $FACE || fail "the result box went"
+result=$BOX
 [ "$hits" -gt 0 ] || fail "Glumm never showed"
 # The result box on the field, the field black around it.
 eventually black || fail "the field is not under the result box"
@@ -149,10 +146,9 @@ score=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
 [[ "$score" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$score\""
 [ ! -s "$E2E_TMP/game.err" ] || fail "the game complained: $(cat "$E2E_TMP/game.err")"
 # The same start window on the X server itself, without a window manager.
-(cd "$E2E_TMP/cwd" && exec env -u WAYLAND_DISPLAY "$E2E_TMP/game/kobalwig" 2>"$E2E_TMP/game.err") &
-GAME_PID=$!
+start_game "$exe" -u WAYLAND_DISPLAY 2>"$E2E_TMP/game.err"
 splash=$(wait_splash) || fail "no splash on X11"
-click_in "$splash" 175 200
+click_middle "$splash"
 start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window on X11"
 read -r x y w h < <(window_geometry "$start")
 [ "$w $h" = "539 382" ] || fail "the start window on X11 is $w x $h"

@@ -8,7 +8,7 @@
 //   xlook cursor       the pointer shape: "WIDTHxHEIGHT HOTX,HOTY" and "scope" when it
 //                      is the rifle scope at 32 x 32 or a whole multiple of it (white
 //                      where its lines cross, clear at the top-left corner), else "other"
-//   xlook pixel X Y    the colour at a point of the screen as "R G B"
+//   xlook pixel X Y... the colour at each point of the screen as "R G B", one a line
 //   xlook region R G B the box of the longest runs of rows and columns with more than 40
 //                      pixels of that colour, as "LEFT TOP WIDTH HEIGHT"; exit 1 when
 //                      there are none (a window's face, not the pointer over something)
@@ -20,15 +20,19 @@
 //                      compare two pictures of the same pixels
 //   xlook panel        a desktop panel along the bottom of the screen, 40 pixels high,
 //                      in magenta, with its strut; it stays until it is killed
+//   xlook managed      maps a small window and waits up to 5 s for the window manager
+//                      to take it on (WM_STATE on it); exit 1 when it has not
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
+#include <poll.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -234,16 +238,52 @@ int DescribeCursor(Display* display) {
     return 0;
 }
 
-int PrintPixel(Display* display, int x, int y) {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!image)
-        return 2;
-    const Grabbed grabbed{display, image, 1, 1};
-    int r, g, b;
-    Rgb(grabbed, 0, 0, r, g, b);
-    XDestroyImage(image);
-    std::printf("%d %d %d\n", r, g, b);
+int PrintPixels(Display* display, int count, char** points) {
+    for (int i = 0; i + 1 < count; i += 2) {
+        XImage* image = XGetImage(display, DefaultRootWindow(display), std::atoi(points[i]),
+                                  std::atoi(points[i + 1]), 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return 2;
+        const Grabbed grabbed{display, image, 1, 1};
+        int r, g, b;
+        Rgb(grabbed, 0, 0, r, g, b);
+        XDestroyImage(image);
+        std::printf("%d %d %d\n", r, g, b);
+    }
     return 0;
+}
+
+double Seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A window manager sets WM_STATE on every window it has taken on, whatever else it does.
+int ProbeManaged(Display* display) {
+    const Window probe =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+    XSelectInput(display, probe, PropertyChangeMask);
+    XStoreName(display, probe, "xlook probe");
+    XMapWindow(display, probe);
+    XFlush(display);
+    const Atom state = XInternAtom(display, "WM_STATE", False);
+    const double end = Seconds() + 5;
+    bool managed = false;
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    while (!managed && Seconds() < end) {
+        if (XPending(display) == 0) {
+            poll(&fd, 1, 100);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        managed = event.type == PropertyNotify && event.xproperty.atom == state &&
+                  event.xproperty.state == PropertyNewValue;
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return managed ? 0 : 1;
 }
 
 int Panel(Display* display) {
@@ -305,8 +345,10 @@ int main(int argc, char** argv) {
         status = FindBox(display, std::atoi(argv[2]), std::atoi(argv[3]));
     else if (std::strcmp(argv[1], "cursor") == 0)
         status = DescribeCursor(display);
-    else if (std::strcmp(argv[1], "pixel") == 0 && argc == 4)
-        status = PrintPixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (std::strcmp(argv[1], "pixel") == 0 && argc >= 4 && argc % 2 == 0)
+        status = PrintPixels(display, argc - 2, argv + 2);
+    else if (std::strcmp(argv[1], "managed") == 0)
+        status = ProbeManaged(display);
     else if (std::strcmp(argv[1], "panel") == 0)
         status = Panel(display);
     XCloseDisplay(display);
