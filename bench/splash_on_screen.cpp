@@ -3,12 +3,15 @@
 // drawn once (DAMAGE events covering the whole window). Runs two programs in turns on
 // the display in DISPLAY, which must have no other client making windows, and prints
 // the medians and their ratio. Polling from outside (xdotool) would add its own
-// tens of milliseconds to both sides.
+// tens of milliseconds to both sides. Each program runs in a process group of its own,
+// which is ended after each run, and when this benchmark ends, is interrupted or over
+// its time (a minute a run): a program that starts others leaves none behind.
 // Usage: bench_splash_on_screen RUNS PROGRAM YARDSTICK
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +26,28 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A run's limit: a loaded machine can take seconds to start a program.
+constexpr double kRunLimitMs = 60000;
+
+// The process group of the program being measured, for the signal handler.
+volatile sig_atomic_t running = 0;
+
+void EndRunning(int) {
+    if (running > 0)
+        kill(-static_cast<pid_t>(running), SIGKILL);
+    _exit(1);
+}
+
+void EndRunningOnSignals(unsigned seconds) {
+    struct sigaction action {};
+    action.sa_handler = EndRunning;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM})
+        sigaction(signal, &action, nullptr);
+    // A watchdog over the whole benchmark, should the X server stop answering.
+    alarm(seconds);
+}
 
 double MsSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -84,17 +109,26 @@ class Watcher {
     bool Ready() const { return display_ != nullptr; }
 
     // Starts `program` and waits until one of its windows has been mapped and wholly
-    // drawn; then ends it. False when it ended or took over 10 s.
+    // drawn; then ends it and all it started. False when it ended or took over the limit.
     bool Measure(const char* program, Run& run) {
         Drain();
         const auto t0 = Clock::now();
+        const pid_t parent = getpid();
         const pid_t child = fork();
         if (child == 0) {
+            setpgid(0, 0);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(127);
             execl(program, program, static_cast<char*>(nullptr));
             _exit(127);
         }
+        // Both sides set the group, so that it exists before either goes on.
+        setpgid(child, child);
+        running = child;
         const bool done = Watch(t0, run);
         End(child);
+        running = 0;
         return done;
     }
 
@@ -104,7 +138,7 @@ class Watcher {
         std::map<Window, Damage> damages;
         bool done = false;
         pollfd fd{ConnectionNumber(display_), POLLIN, 0};
-        while (!done && MsSince(t0) < 10000) {
+        while (!done && MsSince(t0) < kRunLimitMs) {
             if (XPending(display_) == 0) {
                 poll(&fd, 1, 100);
                 continue;
@@ -149,7 +183,7 @@ class Watcher {
         }
     }
     static void End(pid_t child) {
-        kill(child, SIGKILL);
+        kill(-child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
 
@@ -180,6 +214,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    EndRunningOnSignals(
+        static_cast<unsigned>(runs) * 2 * static_cast<unsigned>(kRunLimitMs / 1000) + 60);
     Watcher watcher;
     if (!watcher.Ready()) {
         std::fprintf(stderr, "no X display with the DAMAGE extension\n");
@@ -192,7 +228,8 @@ int main(int argc, char** argv) {
         for (int side = 0; side < 2; ++side) {
             Run run;
             if (!watcher.Measure(argv[2 + side], run)) {
-                std::fprintf(stderr, "%s showed no whole window within 10 s\n", argv[2 + side]);
+                std::fprintf(stderr, "%s showed no whole window within %.0f s\n", argv[2 + side],
+                             kRunLimitMs / 1000);
                 return 1;
             }
             map[side].push_back(run.mapMs);
