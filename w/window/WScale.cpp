@@ -31,11 +31,17 @@ int WFitScale(int factor, int deviceWidth, int deviceHeight) {
     return std::max(factor, 1);
 }
 
+// The desktop's other programs are the measure. GTK 3 on X11 scales its windows only
+// by a whole GDK_SCALE (or the desktop's window scaling, which is whole too) and takes
+// Xft.dpi for the size of its fonts alone: at 144 dpi its windows keep their size with
+// larger text. Qt 5 scales only when asked to, and Qt 6 at 1.5, which a whole scale can
+// only round to 1 or 2. Rounding down keeps the game beside the GTK programs and never
+// a third larger than Qt's; the whole factor comes from 192 dpi on.
 int WScaleForDpi(double dpi) {
-    if (!(dpi >= 144.0))
+    if (!(dpi >= 192.0))
         return 1;
-    const double nearest = std::floor(dpi / 96.0 + 0.5);
-    return static_cast<int>(std::min(nearest, static_cast<double>(kMaxScale)));
+    const double whole = std::floor(dpi / 96.0);
+    return static_cast<int>(std::min(whole, static_cast<double>(kMaxScale)));
 }
 
 std::optional<double> WXftDpi(std::string_view resources) {

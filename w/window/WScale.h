@@ -26,8 +26,8 @@ struct WScale {
     int FloorDiv(int v) const { return v >= 0 ? v / factor : -((-v + factor - 1) / factor); }
 };
 
-// The whole factor a screen of `dpi` dots per inch is shown at: 1 below 144 dpi (one
-// and a half times 96), then the nearest whole multiple of 96.
+// The whole factor a screen of `dpi` dots per inch is shown at: the whole multiples of
+// 96 it holds, at least 1 (144 dpi is 1, 192 dpi is 2).
 int WScaleForDpi(double dpi);
 // The Xft.dpi value of the X resources (the text of the root window's RESOURCE_MANAGER);
 // none where it is missing or not a positive number.

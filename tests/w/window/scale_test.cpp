@@ -74,28 +74,31 @@ TEST(ScaleTest, AScreenInDevicePixelsHoldsOnlyWholeLogicalPixels) {
     EXPECT_EQ(WScale{1}.InsideOf({5, 6, 7, 8}), (WRect{5, 6, 7, 8}));
 }
 
-TEST(ScaleTest, DpiRoundsToAWholeFactorFromOneAndAHalfTimes96) {
+TEST(ScaleTest, DpiGivesTheWholeMultiplesOf96ItHolds) {
     const std::vector<std::pair<double, int>> cases = {
         {0, 1},
         {72, 1},
         {96, 1},
         {120, 1},
         {143.9, 1},
-        {144, 2},
+        {144, 1},
+        {168, 1},
+        {191.9, 1},
         {192, 2},
         {239, 2},
-        {240, 3},
+        {240, 2},
+        {287.9, 2},
         {288, 3},
-        {384, 4},
-        {100000, 8},
-        // Halfway between two multiples goes up; the top is 8, however dense.
-        {239.99, 2},
         {335.99, 3},
-        {336, 4},
+        {336, 3},
+        {384, 4},
         {719.99, 7},
-        {720, 8},
+        {720, 7},
+        // The top is 8, however dense.
+        {767.99, 7},
         {768, 8},
         {816, 8},
+        {100000, 8},
     };
     for (const auto& [dpi, factor] : cases)
         EXPECT_EQ(WScaleForDpi(dpi), factor) << dpi;

@@ -13,8 +13,10 @@
 #include "w/platform/x11/WX11Errors.h"
 #include "w/platform/x11/WX11Image.h"
 #include "w/platform/x11/WX11ScreenInfo.h"
+#include "w/platform/x11/WX11UserTime.h"
 #include "w/platform/x11/WX11WindowManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -39,8 +41,11 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
         const char* name = SDL_getenv(desktop.variable);
         if (name == nullptr || *name == '\0')
             continue;
-        if (auto display = Open(desktop.driver, DesktopScale(desktop.driver)))
+        std::optional<WRect> monitor;
+        if (auto display = Open(desktop.driver, DesktopScale(desktop.driver, monitor))) {
+            display->monitor_ = monitor;
             return display;
+        }
         whyNot += whyNot.empty() ? "" : "; ";
         whyNot += WhyNot(desktop.driver, desktop.variable);
     }
@@ -52,13 +57,15 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
 // Before SDL starts, which makes the arrow at once. Only X11's scale is ours to apply:
 // a Wayland compositor enlarges a window that does not say it drew at the output's
 // scale itself, so there the program stays at 1.
-WScale WSdlDisplay::DesktopScale(const char* driver) {
+WScale WSdlDisplay::DesktopScale(const char* driver, std::optional<WRect>& monitor) {
     if (std::string(driver) != "x11")
         return {};
     const WX11ScreenInfo desktop = WReadX11ScreenInfo(SDL_getenv("DISPLAY"));
-    // A scale the screen is too small for would leave the field no room for a figure.
-    const WScale scale{WFitScale(WDesktopScale(SDL_getenv("GDK_SCALE"), desktop.resources, 0),
-                                 desktop.width, desktop.height)};
+    monitor = desktop.primary;
+    // A scale the monitor is too small for would leave the field no room for a figure.
+    const WRect shown = desktop.Monitor();
+    const WScale scale{
+        WFitScale(WDesktopScale(SDL_getenv("GDK_SCALE"), desktop.resources, 0), shown.w, shown.h)};
     // The desktop's cursors at the size that matches: libXcursor takes the variable
     // before the resource and the dpi, so set it only where the user has chosen neither.
     const bool sizeChosen = SDL_getenv("XCURSOR_SIZE") != nullptr ||
@@ -81,9 +88,10 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale
     // Overriding: SDL_VIDEODRIVER in the environment must not choose another driver.
     if (!driver.empty())
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back
-    // before it closes its connections, where the stale wake-up's error is read.
-    WX11TolerateStaleWakeups();
+    // Before SDL's X11 driver starts: it keeps the handler it finds, hands every error on
+    // to it, and puts it back before it closes its connections, where SDL's stale
+    // wake-up's error is read.
+    WX11DropRefusedRequests();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
     std::unique_ptr<WSdlDisplay> display(new WSdlDisplay(scale.factor >= 1 ? scale : WScale{}));
@@ -148,6 +156,7 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
 }
 
 void WSdlDisplay::OnWindowEvent(const SDL_WindowEvent& event) {
+    FollowFocusRequest(event);
     // A window without a minimise box stays: a desktop that minimises it anyway (with
     // its owner, as window managers do with a dialog) would leave an empty screen and a
     // program waiting for input that cannot come.
@@ -212,18 +221,76 @@ bool WSdlDisplay::IsWayland() {
     return driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
 }
 
-WRect WSdlDisplay::ScreenBounds() {
+// The screen is the primary monitor, as on the platform the program was made for: where
+// the X server tells of monitors, SDL's first display may span several.
+WRect WSdlDisplay::DeviceScreen() const {
+    if (monitor_)
+        return *monitor_;
     SDL_Rect r;
     if (SDL_GetDisplayBounds(0, &r) != 0)
         return {0, 0, 1024, 768};
-    return scale_.InsideOf({r.x, r.y, r.w, r.h});
+    return {r.x, r.y, r.w, r.h};
+}
+
+WRect WSdlDisplay::ScreenBounds() {
+    return scale_.InsideOf(DeviceScreen());
 }
 
 WRect WSdlDisplay::WorkArea() {
     SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0)
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0)
         return ScreenBounds();
-    return scale_.InsideOf({r.x, r.y, r.w, r.h});
+    const WRect screen = DeviceScreen();
+    const int left = std::max(r.x, screen.x);
+    const int top = std::max(r.y, screen.y);
+    const int right = std::min(r.x + r.w, screen.Right());
+    const int bottom = std::min(r.y + r.h, screen.Bottom());
+    if (right <= left || bottom <= top)
+        return ScreenBounds();
+    return scale_.InsideOf({left, top, right - left, bottom - top});
+}
+
+void WSdlDisplay::GiveFocus(SDL_Window* window) {
+    // A window that is not viewable yet refuses the focus with an X error: it gets it
+    // once it shows its first pixels.
+    const WX11Window x11 = WSdlX11WindowOf(window);
+    if (x11 && !WX11IsViewable(x11)) {
+        focusWanted_.insert(SDL_GetWindowID(window));
+        return;
+    }
+    focusWanted_.erase(SDL_GetWindowID(window));
+    SDL_SetWindowInputFocus(window);
+}
+
+void WSdlDisplay::FollowFocusRequest(const SDL_WindowEvent& event) {
+    if (!focusWanted_.contains(event.windowID))
+        return;
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+        if (SDL_Window* window = SDL_GetWindowFromID(event.windowID))
+            GiveFocus(window);
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+               event.event == SDL_WINDOWEVENT_HIDDEN) {
+        focusWanted_.erase(event.windowID);
+    }
+}
+
+void WSdlDisplay::KeepUserTime(SDL_Window* window) {
+    if (const auto time = WX11UserTime(WSdlX11WindowOf(window)))
+        userTime_ = userTime_ ? WX11LaterTime(*userTime_, *time) : *time;
+}
+
+void WSdlDisplay::HandOnUserTime(SDL_Window* shown) {
+    const WX11Window x11 = WSdlX11WindowOf(shown);
+    if (!x11)
+        return;
+    // The window the player clicked may be gone already (the splash, closed by that
+    // click): what it had was kept as it went.
+    for (const auto& [id, known] : handles_) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            KeepUserTime(window);
+    }
+    if (userTime_)
+        WX11SetUserTime(x11, *userTime_);
 }
 
 WHandle WSdlDisplay::HandleOf(Uint32 windowId) const {

@@ -45,6 +45,13 @@ class WSdlDisplay final : public WDisplay {
     // at most before the next call, none when no window waits.
     std::optional<std::uint64_t> AskBack();
     static bool IsWayland();
+    // Gives the window the keyboard, at once or as soon as it can take it.
+    void GiveFocus(SDL_Window* window);
+    // Before a window shows: the player's last click or key goes with it, so that the
+    // desktop sees the window answers the player.
+    void HandOnUserTime(SDL_Window* shown);
+    // Before a window hides or goes: the time of the player's last action in it.
+    void KeepUserTime(SDL_Window* window);
     // A Wayland display that went away ends the program as a lost X server does: one line
     // on standard error, each form's EndSessionEvent saves what its closing would, and
     // the exit code is 0. Nothing could be shown any more, and waiting on a closed
@@ -56,8 +63,11 @@ class WSdlDisplay final : public WDisplay {
 
   private:
     explicit WSdlDisplay(WScale scale) : scale_(scale) {}
-    // The scale the desktop `driver` asks for, as far as the screen holds it.
-    static WScale DesktopScale(const char* driver);
+    // The scale the desktop `driver` asks for, as far as the screen holds it, and the
+    // primary monitor where the desktop tells of one.
+    static WScale DesktopScale(const char* driver, std::optional<WRect>& monitor);
+    WRect DeviceScreen() const;
+    void FollowFocusRequest(const SDL_WindowEvent& event);
 
     WScale scale_;
     WSdlFonts fonts_;
@@ -69,5 +79,10 @@ class WSdlDisplay final : public WDisplay {
     static constexpr std::uint64_t kAskBackEveryMs = 250;
     std::unordered_set<Uint32> comingBack_;
     std::uint64_t lastAskedBackMs_ = 0;
+    // In the screen's device pixels; none where SDL's first display is the screen.
+    std::optional<WRect> monitor_;
+    std::unordered_set<Uint32> focusWanted_;
+    // The X time of the player's last click or key press in a window that has gone.
+    std::optional<std::uint32_t> userTime_;
     SDL_Cursor* arrow_ = nullptr;
 };

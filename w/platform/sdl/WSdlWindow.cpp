@@ -9,6 +9,7 @@
 #include "w/window/WCanvas.h"
 
 WSdlWindow::~WSdlWindow() {
+    display_.KeepUserTime(window_);
     display_.Forget(SDL_GetWindowID(window_));
     SDL_DestroyWindow(window_);
 }
@@ -31,6 +32,7 @@ void WSdlWindow::SetBounds(const WRect& logical) {
 
 void WSdlWindow::SetVisible(bool visible) {
     if (visible) {
+        display_.HandOnUserTime(window_);
         SDL_ShowWindow(window_);
         // X11 screens SDL has no framebuffer for get their pixels put as images; Wayland
         // has no other way.
@@ -39,6 +41,7 @@ void WSdlWindow::SetVisible(bool visible) {
             WSdlDisplay::EndWithoutSurface();
         return;
     }
+    display_.KeepUserTime(window_);
     SDL_HideWindow(window_);
     // A hidden window's framebuffer is not needed (the layer paints a window when it
     // shows it, at the bounds it gives it then), but SDL 2.26 frees one only for
@@ -52,7 +55,7 @@ void WSdlWindow::Raise() {
     // Without a window manager nobody hands the keyboard back to a window that comes to
     // the front again when the dialog over it has gone.
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)
-        SDL_SetWindowInputFocus(window_);
+        display_.GiveFocus(window_);
 }
 
 void WSdlWindow::SetOwner(WNativeWindow& owner) {

@@ -1,16 +1,14 @@
 #include "w/platform/x11/WX11Errors.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xproto.h>
 
 namespace {
-int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
 WX11LostDisplay lostDisplay = nullptr;
 
-int OnXError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->request_code == X_SendEvent)
-        return 0;
-    return previousHandler ? previousHandler(display, error) : 0;
+// An X error is the server's answer to one request, on a connection that still works:
+// the program goes on without what it asked for.
+int DropRefusedRequest(Display*, XErrorEvent*) {
+    return 0;
 }
 
 // Xlib calls this on the thread that found the connection gone, inside whatever it was
@@ -37,7 +35,8 @@ std::optional<int> WX11OnLostDisplay(Display* display, WX11LostDisplay onLost) {
     return ConnectionNumber(display);
 }
 
-void WX11TolerateStaleWakeups() {
-    if (!previousHandler)
-        previousHandler = XSetErrorHandler(OnXError);
+void WX11DropRefusedRequests() {
+    // Once: a second display opened while SDL runs must not take SDL's handler away.
+    static const bool installed = (XSetErrorHandler(&DropRefusedRequest), true);
+    (void)installed;
 }

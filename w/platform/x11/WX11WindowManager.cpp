@@ -184,3 +184,9 @@ void WX11Deiconify(WX11Window x) {
     XMapRaised(x.display, x.id);
     XFlush(x.display);
 }
+
+bool WX11IsViewable(WX11Window x) {
+    XWindowAttributes attributes;
+    return x && XGetWindowAttributes(x.display, x.id, &attributes) &&
+           attributes.map_state == IsViewable;
+}

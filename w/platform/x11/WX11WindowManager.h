@@ -13,3 +13,7 @@ bool WX11HasWindowManager(WX11Window window);
 
 // Brings back a window the window manager made iconic, without waiting for it.
 void WX11Deiconify(WX11Window window);
+
+// Whether the window is viewable: mapped, and its frame too. A window the window
+// manager has not framed and shown yet refuses the keyboard focus.
+bool WX11IsViewable(WX11Window window);
