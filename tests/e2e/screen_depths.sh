@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every screen depth draws the start window: at 30 bits (10 a channel) the same pixels as
-# at 24, at 16 bits the same colours cut to 5, 6 and 5 bits, and at 8 bits something
+# at 24, at 16 bits the nearest colours in 5, 6 and 5 bits, and at 8 bits something
 # that is not blank. The splash and the start window, each once it has stopped changing.
 # Usage: screen_depths.sh EXE XGRAB
 . "$(dirname "$0")/lib.sh"
@@ -54,4 +54,4 @@ for window in splash start; do
     lit=$("$xgrab" lit "$E2E_TMP/$window-8.ppm")
     [ "$lit" -gt 1000 ] || fail "8 bits: the $window is blank"
 done
-echo "30 bits the same pixels as 24, 16 bits the same colours in 5-6-5, 8 bits not blank"
+echo "30 bits the same pixels as 24, 16 bits the nearest colours in 5-6-5, 8 bits not blank"

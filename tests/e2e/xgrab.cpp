@@ -4,7 +4,8 @@
 //                               when the window cannot be read
 //   xgrab same A.ppm B.ppm R G B
 //                               B shows what A shows on a screen of R, G and B bits a
-//                               channel (8 8 8: the same pixels); prints how many
+//                               channel, each colour the nearest that screen has (8 8 8:
+//                               the same pixels); prints how many
 //                               pixels differ, exit 1 when any does
 //   xgrab lit FILE.ppm          prints how many pixels are not black
 // A channel of more than 8 bits keeps its top 8; one of fewer is widened as a screen
@@ -93,12 +94,13 @@ bool Load(const char* path, int& width, int& height, std::string& rgb) {
            rgb.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
 }
 
-// An 8-bit value as a screen of `bits` shows it, read back as this tool reads it.
+// An 8-bit value as a screen of `bits` shows it, the nearest of its levels, read back
+// as this tool reads it.
 int Through(int value, int bits) {
     if (bits >= 8)
         return value;
     const int top = (1 << bits) - 1;
-    const int kept = value >> (8 - bits);
+    const int kept = (value * top + 127) / 255;
     return (kept * 255 + top / 2) / top;
 }
 

@@ -5,6 +5,7 @@
 #include "w/media/WBitmap.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlNativeHandles.h"
+#include "w/platform/sdl/WSdlPixelCopy.h"
 #include "w/platform/x11/WX11Image.h"
 #include "w/window/WCanvas.h"
 
@@ -111,18 +112,8 @@ void WSdlWindow::Present(const WCanvas& canvas, std::span<const WRect> dirty) {
     for (const WRect& r : device)
         rects.push_back({r.x, r.y, r.w, r.h});
     // Pixels of the canvas's own: copy and convert what changed into the framebuffer.
-    if (canvas.Pixels() != target->pixels) {
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(canvas.Pixels()), canvas.DeviceWidth(),
-            canvas.DeviceHeight(), 32, canvas.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (!source)
-            return;
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        for (SDL_Rect rect : rects) {
-            SDL_Rect to = rect;
-            SDL_BlitSurface(source, &rect, target, &to);
-        }
-        SDL_FreeSurface(source);
-    }
+    if (canvas.Pixels() != target->pixels)
+        WSdlCopyPixels(canvas.Pixels(), canvas.DeviceWidth(), canvas.DeviceHeight(),
+                       canvas.Stride(), target, rects);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }

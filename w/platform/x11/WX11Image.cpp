@@ -5,36 +5,9 @@
 
 #include <vector>
 
-namespace {
-// Where a channel's bits lie in a pixel, and how many there are.
-struct Channel {
-    int shift = 0;
-    int bits = 0;
-    explicit Channel(unsigned long mask) {
-        while (mask != 0 && (mask & 1) == 0) {
-            mask >>= 1;
-            ++shift;
-        }
-        while ((mask & 1) != 0) {
-            mask >>= 1;
-            ++bits;
-        }
-    }
-    // An 8-bit value widened or narrowed to the channel: the top bits repeated below, or
-    // rounded to the nearest of the fewer steps.
-    unsigned long Of(std::uint32_t value) const {
-        if (bits >= 8) {
-            unsigned long wide = value;
-            for (int have = 8; have < bits; have += 8)
-                wide = (wide << 8) | value;
-            const int extra = ((bits + 7) / 8) * 8 - bits;
-            return (wide >> extra) << shift;
-        }
-        const std::uint32_t top = (1u << bits) - 1;
-        return static_cast<unsigned long>((value * top + 127) / 255) << shift;
-    }
-};
+#include "w/window/WPixelPacking.h"
 
+namespace {
 // SDL gives a direct-colour window a colour map that passes each channel through, so
 // that its masks mean what a true-colour visual's do.
 bool IsTrueColour(const Visual* visual) {
@@ -49,9 +22,7 @@ struct WX11Image::Native {
     Visual* visual;
     int depth;
     GC gc;
-    Channel red;
-    Channel green;
-    Channel blue;
+    WPixelPacking packing;
 };
 
 WX11Image::WX11Image(std::unique_ptr<Native> native) : native_(std::move(native)) {}
@@ -68,9 +39,11 @@ std::unique_ptr<WX11Image> WX11Image::For(WX11Window window) {
         !IsTrueColour(attributes.visual))
         return nullptr;
     Visual* visual = attributes.visual;
-    auto native = std::unique_ptr<Native>(new Native{
-        display, x11, visual, attributes.depth, XCreateGC(display, x11, 0, nullptr),
-        Channel(visual->red_mask), Channel(visual->green_mask), Channel(visual->blue_mask)});
+    auto native = std::unique_ptr<Native>(
+        new Native{display, x11, visual, attributes.depth, XCreateGC(display, x11, 0, nullptr),
+                   WPixelPacking(static_cast<std::uint32_t>(visual->red_mask),
+                                 static_cast<std::uint32_t>(visual->green_mask),
+                                 static_cast<std::uint32_t>(visual->blue_mask))});
     return std::unique_ptr<WX11Image>(new WX11Image(std::move(native)));
 }
 
@@ -89,12 +62,8 @@ void WX11Image::Put(const std::uint32_t* pixels, int stride, std::span<const WRe
         image->data = data.data();
         for (int y = 0; y < r.h; ++y) {
             const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(r.y + y) * stride + r.x;
-            for (int x = 0; x < r.w; ++x) {
-                const std::uint32_t p = row[x];
-                XPutPixel(
-                    image, x, y,
-                    n.red.Of((p >> 16) & 0xFF) | n.green.Of((p >> 8) & 0xFF) | n.blue.Of(p & 0xFF));
-            }
+            for (int x = 0; x < r.w; ++x)
+                XPutPixel(image, x, y, n.packing.Pack(row[x]));
         }
         XPutImage(n.display, n.window, n.gc, image, 0, 0, r.x, r.y, static_cast<unsigned>(r.w),
                   static_cast<unsigned>(r.h));
