@@ -8,10 +8,8 @@
 
 #include "highscore/HighScoreLocation.h"
 #include "w/core/WIntegerText.h"
-#include "w/system/WAtomicFile.h"
-#include "w/system/WFileLock.h"
+#include "w/system/WFileStart.h"
 #include "w/system/WOwnedLinks.h"
-#include "w/system/WSmallFile.h"
 
 namespace {
 struct Default {
@@ -44,14 +42,33 @@ void InsertAt(WArray<WString>& column, std::size_t index, const WString& value) 
     column[index] = value;
 }
 
-// A live game holds the file's lock for a few milliseconds; one that holds it for a
-// second is stopped or hung, and waiting longer would hold up a quit.
-constexpr int kLockWaitMs = 1000;
+constexpr std::size_t kStrings = 2 * WHighScore::kPlaces;
+
+// The table's end: just past the 18th NUL. Whatever follows is no part of the table and
+// is never read, however large the file.
+std::size_t TableEnd(std::string_view bytes) {
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < kStrings; ++i) {
+        const std::size_t nul = bytes.find('\0', end);
+        if (nul == std::string_view::npos) {
+            return std::string_view::npos;
+        }
+        end = nul + 1;
+    }
+    return end;
+}
+
+WFileFormat TableFormat() {
+    return {WHighScore::kLargestFile, TableEnd};
+}
+
+// Earlier versions of the game took turns by a lock file beside the table.
+constexpr char kOlderLockEnding[] = ".lock";
 
 // The 18 NUL-terminated strings at the start of bytes; those past the end are empty,
 // and the string that the end cuts off keeps what it has.
-std::array<std::string_view, 2 * WHighScore::kPlaces> SplitStrings(std::string_view bytes) {
-    std::array<std::string_view, 2 * WHighScore::kPlaces> strings;
+std::array<std::string_view, kStrings> SplitStrings(std::string_view bytes) {
+    std::array<std::string_view, kStrings> strings;
     for (std::string_view& text : strings) {
         const std::size_t end = bytes.find('\0');
         text = bytes.substr(0, end);
@@ -87,7 +104,7 @@ void WHighScore::LoadFromFile(const WString& path) {
     if (!file.trusted) {
         return;
     }
-    const WFileContents contents = ReadSmallFile(file.path, kLargestFile, WLinks::Refuse);
+    const WFileContents contents = ReadFileStart(file.path, TableFormat(), WLinks::Refuse);
     if (contents.outcome != WReadOutcome::Read) {
         return;
     }
@@ -102,31 +119,22 @@ void WHighScore::SaveToFile() {
     }
 }
 
-void WHighScore::SaveToFile(const WString& path) {
-    // Through the player's own link, the file it leads to is replaced, and the link
-    // stays; a stranger's link is left alone.
-    const WOwnedLinkTarget file = FollowOwnedLinks(path);
-    // Nothing, not even the lock file, is put beside a file that is left alone anyway.
-    if (!file.trusted || ReadSmallFile(file.path, kLargestFile, WLinks::Refuse).outcome ==
-                             WReadOutcome::Unreadable) {
-        return;
+WSharedFileUpdate WHighScore::SaveToFile(const WString& path, int lockWaitMs) {
+    const WSharedFile file{path, TableFormat(), kOlderLockEnding};
+    const WSharedFileUpdate update = UpdateSharedFile(
+        file, lockWaitMs, [this](const WFileContents& current) { return MergedInto(current); });
+    // The table in memory stays this run's own view, as the player saw it.
+    if (update == WSharedFileUpdate::Written || update == WSharedFileUpdate::Unchanged) {
+        unsaved.clear();
     }
-    const WFileLock lock(file.path + ".lock", kLockWaitMs);
-    if (!lock.IsHeld()) {
-        return;
-    }
-    // No writer of the file is running now, so any temporary file is a killed one's.
-    RemoveLeftTemporaries(file.path);
-    const WFileContents contents = ReadSmallFile(file.path, kLargestFile, WLinks::Refuse);
-    // A file that exists but gives no table holds the player's scores or something else
-    // of value.
-    if (contents.outcome == WReadOutcome::Unreadable) {
-        return;
-    }
+    return update;
+}
+
+std::string WHighScore::MergedInto(const WFileContents& current) const {
     WHighScore result;
     result.CopyPlaces(*this);
-    if (contents.outcome == WReadOutcome::Read) {
-        result.SetFromBytes(contents.bytes);
+    if (current.outcome == WReadOutcome::Read) {
+        result.SetFromBytes(current.bytes);
         for (const Entry& entry : unsaved) {
             const int place = result.FindPlace(GetScoreValue(entry.number));
             if (place != 0) {
@@ -136,14 +144,7 @@ void WHighScore::SaveToFile(const WString& path) {
         }
     }
     result.CutToFileSize();
-    const std::string bytes = result.FileBytes();
-    const bool inPlace = contents.outcome == WReadOutcome::Read && contents.bytes == bytes;
-    // A failed sync of the folder comes after the rename: the file is then in place.
-    // The table in memory stays this run's own view, as the player saw it.
-    if (inPlace || WriteFileAtomically(file.path, bytes) ||
-        ReadSmallFile(file.path, kLargestFile, WLinks::Refuse).bytes == bytes) {
-        unsaved.clear();
-    }
+    return result.FileBytes();
 }
 
 void WHighScore::SetFromBytes(std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include "w/core/WArray.h"
 #include "w/core/WObject.h"
 #include "w/core/WString.h"
+#include "w/system/WSharedFile.h"
 
 // The nine best results, each a name and a score text such as "100 punkte", kept in
 // "kobalwig.hsc" (HighScoreFilePath says where) as 18 NUL-terminated byte strings: name
@@ -13,9 +14,9 @@
 // the table does not sort itself.
 //
 // Several games may share the file. Each remembers the entries it made itself; a save
-// takes the file's lock, reads what is on disk now, applies those entries to it by the
-// entry rule, in the order they were made, and replaces the file with the result. So no
-// game undoes another's entries. The table in memory stays this run's own.
+// takes its turn at the file (UpdateSharedFile), applies those entries to what is on disk
+// then by the entry rule, in the order they were made, and replaces the file with the
+// result. So no game undoes another's entries. The table in memory stays this run's own.
 class WHighScore : public WObject {
   public:
     static constexpr int kPlaces = 9;
@@ -26,7 +27,8 @@ class WHighScore : public WObject {
     void SetDefaults();
     // Leaves the table as it is when the file cannot be read. Another user's symbolic
     // link counts as a file that cannot be read; the player's own (or root's) is
-    // followed. A table larger than a file may be is cut as a save would cut it.
+    // followed. Only the 18 strings are read, whatever follows them; a table larger than
+    // a file may be is cut as a save would cut it.
     void LoadFromFile();
     void LoadFromFile(const WString& path);
     // Failures are silent: the file keeps its old contents, and this run's entries wait
@@ -34,7 +36,8 @@ class WHighScore : public WObject {
     // this user, is never replaced. With no file there, the table is written as it is;
     // a file that already holds the result is left alone.
     void SaveToFile();
-    void SaveToFile(const WString& path);
+    // One turn at the file at path, waiting at most lockWaitMs for another game's.
+    WSharedFileUpdate SaveToFile(const WString& path, int lockWaitMs = kLiveSaveMs);
 
     // "||| " + name + " |||"
     WString GetNameLine(int place);
@@ -55,10 +58,14 @@ class WHighScore : public WObject {
     // The integer with which a score text begins, 0 when it begins with no number.
     static int GetScoreValue(const WString& scoreText);
 
-    // The largest file the table reads. A save never writes more: when the texts would
-    // not fit, the end of the longest text (the first of equally long ones) is cut, again
-    // until they fit. Loading cuts the same way, so what loads saves and loads alike.
+    // The most of a file that the table reads. A save never writes more: when the texts
+    // would not fit, the end of the longest text (the first of equally long ones) is cut,
+    // again until they fit. Loading cuts the same way, so what loads saves and loads
+    // alike.
     static constexpr std::size_t kLargestFile = 1024 * 1024;
+    // A live game keeps its turn at the file for a few milliseconds; one that keeps it
+    // for longer is stopped or hung, and is waited out between turns instead.
+    static constexpr int kLiveSaveMs = 1000;
 
   private:
     struct Entry {
@@ -76,6 +83,8 @@ class WHighScore : public WObject {
     WString insertedNumber;
 
     void SetFromBytes(std::string_view bytes);
+    // The file that holds current with this run's unsaved entries applied to it.
+    std::string MergedInto(const WFileContents& current) const;
     std::string FileBytes() const;
     void CutToFileSize();
     void CopyPlaces(const WHighScore& other);

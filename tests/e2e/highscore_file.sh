@@ -37,4 +37,10 @@ head -c "$(($(stat -c %s "$prepared") - 13))" "$prepared" >"$expected"
 cp "$prepared" "$E2E_TMP/game/kobalwig.hsc"
 run_and_close
 cmp "$E2E_TMP/game/kobalwig.hsc" "$expected" || fail "the prepared file was not written back as loaded"
-echo "defaults written without a file; a prepared file written back byte for byte"
+
+# However much follows the table, 2 MiB here, it is not read: the table loads whole.
+head -c "$(stat -c %s "$expected")" "$prepared" >"$E2E_TMP/game/kobalwig.hsc"
+head -c $((2 * 1024 * 1024)) /dev/zero | tr '\0' 'x' >>"$E2E_TMP/game/kobalwig.hsc"
+run_and_close
+cmp "$E2E_TMP/game/kobalwig.hsc" "$expected" || fail "the table before 2 MiB was not written back as loaded"
+echo "defaults written without a file; a prepared file written back byte for byte, also before 2 MiB"

@@ -63,6 +63,6 @@ for pid in "${pids[@]}"; do
 done
 [ "$(names | head -n 3 | tr '\n' ' ')" = "Erster Zweiter Dritter " ] ||
     fail "three games ended at once lost entries: $(names | tr '\n' ,)"
-leftover=$(cd "$game" && ls -A | grep -v -x -e kobalwig -e hsc_tool -e kobalwig.hsc -e kobalwig.hsc.lock || true)
+leftover=$(cd "$game" && ls -A | grep -v -x -e kobalwig -e hsc_tool -e kobalwig.hsc || true)
 [ -z "$leftover" ] || fail "left $leftover"
 echo "three games ended at once: every entry kept"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A kobalwig.hsc beside the executable that is no high-score file (a FIFO with no
-# writer, a directory, a file over 1 MiB) neither stops the start nor is overwritten:
+# writer, a directory) neither stops the start nor is overwritten:
 # the start window comes, the close ends the game with exit code 0, and the thing is
 # left as it was.
 . "$(dirname "$0")/lib.sh"
@@ -30,9 +30,4 @@ touch "$hsc/inside"
 run_and_close directory
 [ -d "$hsc" ] && [ -e "$hsc/inside" ] || fail "the directory was changed"
 rm -r "$hsc"
-
-head -c $((1024 * 1024 + 1)) /dev/zero >"$hsc"
-cp "$hsc" "$E2E_TMP/big.copy"
-run_and_close "file over 1 MiB"
-cmp -s "$hsc" "$E2E_TMP/big.copy" || fail "the file over 1 MiB was changed"
-echo "FIFO, directory and a file over 1 MiB: started, closed, left as they were"
+echo "FIFO and directory: started, closed, left as they were"

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the high-score loader as the file it reads, and checks that
-// whatever loads saves to a file that loads again to the same table, within the largest
-// file the loader reads: saved where no file is (the table as loaded), and saved into
-// the file itself with an entry of this run applied to it.
+// whatever loads, of a file of any size, saves to a file that loads again to the same
+// table, within the most the loader reads: saved where no file is (the table as
+// loaded), and saved into the file itself with an entry of this run applied to it.
 #include <unistd.h>
 
 #include <cstddef>
@@ -27,7 +27,6 @@ struct ScratchFiles {
     ~ScratchFiles() {
         for (const std::string& file : {input, saved}) {
             std::remove(file.c_str());
-            std::remove((file + ".lock").c_str());
         }
     }
 };
@@ -95,10 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loaded.SaveToFile(WString(files.saved.c_str()));
     CheckLoadsAs(files.saved, Lines(loaded));
 
-    // Larger inputs do not load, and their file is never saved into.
-    if (size > WHighScore::kLargestFile) {
-        return 0;
-    }
     // The best score there is enters unless place 9 already holds it.
     loaded.EnterScore(2147483647, "fuzz");
     loaded.SaveToFile(WString(files.input.c_str()));

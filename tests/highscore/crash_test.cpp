@@ -102,7 +102,8 @@ TEST(HighScoreCrash, AKilledSaveLeavesAWholeTableAndTheNextSaveClearsUp) {
 // moment, in every order the scheduler picks: every entry is in the file, as far as
 // nine places hold them, and no temporary file stays behind.
 TEST(HighScoreCrash, GamesSavingAtOnceKeepEveryEntry) {
-    const std::vector<std::string> expectedNames = {"kobalwig.hsc", "kobalwig.hsc.lock"};
+    // The games take turns by the folder: nothing but the table is left in it.
+    const std::vector<std::string> expectedNames = {"kobalwig.hsc"};
     for (const int games : {2, 3, 10}) {
         for (int round = 0; round < 30; ++round) {
             SCOPED_TRACE(std::to_string(games) + " games, round " + std::to_string(round));

@@ -188,6 +188,8 @@ TEST_F(HighScoreFile, WhatLoadsSavesToAFileThatLoadsAlike) {
         {"1 MiB with 5 NULs", fiveNuls, 500000 - 31 - 13},
         {"1 MiB - 17 without NUL", std::string(kMiB - 17, 'x'), kMiB - 18},
         {"1 MiB - 18 without NUL, which fits", std::string(kMiB - 18, 'x'), kMiB - 18},
+        // Only the first MiB of a text that runs past it is read.
+        {"2 MiB without NUL", std::string(2 * kMiB, 'x'), kMiB - 18},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,6 +218,27 @@ TEST_F(HighScoreFile, WhatLoadsSavesToAFileThatLoadsAlike) {
         WHighScore entered;
         entered.LoadFromFile(Path());
         EXPECT_EQ(entered.GetNameLine(1), WString("||| neu |||"));
+    }
+}
+
+// The format ends at the 18th NUL: what follows is not read, however large the file,
+// and the table loads whole. A save puts the table back without it.
+TEST_F(HighScoreFile, BytesAfterTheTableAreIgnoredWhateverTheFilesSize) {
+    constexpr std::size_t kMiB = WHighScore::kLargestFile;
+    hsc::Table table = hsc::kDefaults;
+    table[0] = {"meine beste", "400 punkte "};
+    for (const std::size_t after : {std::size_t{1}, kMiB, 2 * kMiB}) {
+        SCOPED_TRACE(std::to_string(after) + " bytes after the table");
+        dir.Write("kobalwig.hsc", hsc::FileBytes(table) + std::string(after, 'r'));
+        WHighScore loaded;
+        loaded.SetDefaults();
+        loaded.LoadFromFile(Path());
+        EXPECT_EQ(hsc::Contents(loaded), table);
+        loaded.EnterScore(61, "neu");
+        EXPECT_EQ(loaded.SaveToFile(Path()), WSharedFileUpdate::Written);
+        hsc::Table entered = table;
+        entered[8] = {"neu", "61 punkte "};
+        EXPECT_EQ(dir.Read("kobalwig.hsc"), hsc::FileBytes(entered));
     }
 }
 

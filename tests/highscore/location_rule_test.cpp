@@ -152,9 +152,8 @@ TEST(HighScoreLocationRule, TheTableIsKeptWhereTheRuleSaysAndNowhereElse) {
 
         if (c.file) {
             EXPECT_EQ(sandbox.dir.Read(c.file), hsc::FileBytes(entered));
+            // Only the table: games take turns by its folder, not by a file beside it.
             before.insert(c.file);
-            // The lock that games sharing the table take turns at, beside it.
-            before.insert(std::string(c.file) + ".lock");
         }
         EXPECT_EQ(RegularFiles(sandbox.dir.Path()), before);
         for (const char* folder : c.madeFolders) {

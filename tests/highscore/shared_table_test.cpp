@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "highscore/WHighScore.h"
@@ -116,20 +119,77 @@ TEST_F(SharedTable, AnEntryPushedOutByOthersIsNotForcedIn) {
     }
 }
 
-// While another game holds the lock, a save writes nothing; the entry waits for the
-// next save, which finds the lock free.
-TEST_F(SharedTable, ASaveWithoutTheLockWritesNothingAndTheEntryWaits) {
-    WHighScore a;
-    Start(a);
-    a.EnterScore(150, "wartet");
-    const int held = open(dir.Path("kobalwig.hsc.lock").c_str(), O_RDONLY | O_CREAT, 0644);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
-    a.SaveToFile(Path());
-    EXPECT_EQ(OnDisk(), hsc::kDefaults);
-    close(held);
-    a.SaveToFile(Path());
-    EXPECT_EQ(OnDisk(), WithEntries({{1, {"wartet", "150 punkte "}}}));
+// While another game has its turn, by the folder or, as older games take it, by the
+// lock file beside the table, a save writes nothing; the entry waits for the next save,
+// which finds the turn free.
+TEST_F(SharedTable, ASaveWithoutItsTurnWritesNothingAndTheEntryWaits) {
+    dir.Write("kobalwig.hsc.lock", "");
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "the folder" : "an older game's lock file");
+        dir.Write("kobalwig.hsc", hsc::FileBytes(hsc::kDefaults));
+        WHighScore a;
+        Start(a);
+        a.EnterScore(150, "wartet");
+        {
+            const int held =
+                open(folder ? dir.Path().c_str() : dir.Path("kobalwig.hsc.lock").c_str(), O_RDONLY);
+            ASSERT_GE(held, 0);
+            ASSERT_EQ(flock(held, LOCK_EX), 0);
+            EXPECT_EQ(a.SaveToFile(Path(), 20), WSharedFileUpdate::Busy);
+            EXPECT_EQ(OnDisk(), hsc::kDefaults);
+            close(held);
+        }
+        EXPECT_EQ(a.SaveToFile(Path()), WSharedFileUpdate::Written);
+        EXPECT_EQ(OnDisk(), WithEntries({{1, {"wartet", "150 punkte "}}}));
+    }
+}
+
+// Whatever another user of the folder puts where older games kept their lock file, the
+// saves go on. The game runs in a child as an ordinary user, so that another user's
+// private file is one it cannot open even when the tests run as root.
+TEST_F(SharedTable, NothingAtTheOlderLockFilesNameStopsTheSaves) {
+    const bool root = geteuid() == 0;
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+    const std::string lock = dir.Path("kobalwig.hsc.lock");
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a directory", [&] { mkdir(lock.c_str(), 0755); }},
+        {"a FIFO", [&] { mkfifo(lock.c_str(), 0644); }},
+        {"a symbolic link", [&] { symlink(dir.Path("elsewhere").c_str(), lock.c_str()); }},
+        {"another user's 0600 file",
+         [&] {
+             close(open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+             chown(lock.c_str(), 65533, 65533);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!root && std::string(c.what).starts_with("another user")) {
+            continue;
+        }
+        std::filesystem::remove_all(lock);
+        c.plant();
+        dir.Write("kobalwig.hsc", hsc::FileBytes(hsc::kDefaults));
+        ASSERT_EQ(chmod(dir.Path("kobalwig.hsc").c_str(), 0666), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                _exit(3);
+            }
+            WHighScore game;
+            Start(game);
+            game.EnterScore(150, "trotzdem");
+            _exit(game.SaveToFile(Path()) == WSharedFileUpdate::Written ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(OnDisk(), WithEntries({{1, {"trotzdem", "150 punkte "}}}));
+        EXPECT_FALSE(dir.Exists("elsewhere")) << "the link was followed";
+    }
 }
 
 // With no file there, the game's whole table is written, as at a first start.

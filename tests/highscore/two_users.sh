@@ -4,7 +4,8 @@
 # alone by the player's game, in a sticky and in a non-sticky folder: nothing it leads
 # to lands in a file that others can read. The player's own link is written through and
 # still leads to the updated table. A table owned by root with mode 0444 is left as it
-# is. Needs root to make two scratch users; skipped otherwise.
+# is. Nothing the other user puts where older games kept their lock file stops the
+# player's saves. Needs root to make two scratch users; skipped otherwise.
 #   two_users.sh HSC_TOOL
 set -euo pipefail
 skip() {
@@ -133,3 +134,23 @@ cmp -s "$folder/kobalwig.hsc" "$work/root-table" || fail "the 0444 table was cha
     fail "the 0444 table is now $(stat -c '%U %a' "$folder/kobalwig.hsc")"
 [ "$(find "$folder" -name 'kobalwig.hsc.tmp-*')" = "" ] || fail "a temporary file was left beside the 0444 table"
 echo "ok: root's 0444 table is left as it is"
+
+# Whatever the other user puts where older games kept their lock file, in a folder both
+# may write, the player's saves go on: the game takes its turn by the folder.
+for kind in directory FIFO link "0600 file"; do
+    what="the other user's $kind at kobalwig.hsc.lock"
+    folder=$work/shared
+    shared_folder "$folder" 1777
+    lock=$folder/kobalwig.hsc.lock
+    case $kind in
+        directory) as "$other" mkdir "$lock" ;;
+        FIFO) as "$other" mkfifo "$lock" ;;
+        link) as "$other" ln -s "$work/home-$other/nowhere" "$lock" ;;
+        "0600 file") as "$other" sh -c 'umask 077 && : >"$1"' sh "$lock" ;;
+    esac
+    before=$(stat -c '%F %U %a %i' "$lock")
+    play "$folder"
+    head -c 4 "$folder/kobalwig.hsc" | cmp -s - <(printf 'neu\0') || fail "$what: the entry was not saved"
+    [ "$(stat -c '%F %U %a %i' "$lock")" = "$before" ] || fail "$what: it was changed"
+    echo "ok: $what does not stop the saves"
+done

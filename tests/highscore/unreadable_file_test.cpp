@@ -100,12 +100,6 @@ TEST(HighScoreFileThatCannotBeRead, IsNeverOverwritten) {
          },
          false},
         {"FIFO", [](const TempDir& dir) { mkfifo(dir.Path("kobalwig.hsc").c_str(), 0666); }, false},
-        {"over 1 MiB",
-         [](const TempDir& dir) {
-             dir.Write("kobalwig.hsc",
-                       kPlayersTable + std::string(kMiB + 1 - kPlayersTable.size(), 'x'));
-         },
-         false},
         {"exactly 1 MiB, read",
          [](const TempDir& dir) {
              dir.Write("kobalwig.hsc",
@@ -136,11 +130,8 @@ TEST(HighScoreFileThatCannotBeRead, IsNeverOverwritten) {
             EXPECT_EQ(loaded, 0) << "the table was not left at the defaults";
             EXPECT_EQ(Describe(path), before) << "the file was changed";
         }
-        // A file left alone does not even get the lock file beside it.
-        const std::vector<std::string> names =
-            c.replaced ? std::vector<std::string>{"kobalwig.hsc", "kobalwig.hsc.lock"}
-                       : std::vector<std::string>{"kobalwig.hsc"};
-        EXPECT_EQ(dir.Names(), names) << "a temporary file was left";
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"kobalwig.hsc"})
+            << "something was left beside the file";
     }
 }
 }  // namespace

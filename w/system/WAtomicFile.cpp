@@ -132,28 +132,28 @@ bool SyncDirectory(WFileOps& ops, const WString& path) {
 }
 }  // namespace
 
-bool WriteFileAtomically(const WString& path, std::string_view bytes) {
+WAtomicWrite WriteFileAtomically(const WString& path, std::string_view bytes) {
     WFileOps system;
     return WriteFileAtomically(path, bytes, system);
 }
 
-bool WriteFileAtomically(const WString& path, std::string_view bytes, WFileOps& ops) {
+WAtomicWrite WriteFileAtomically(const WString& path, std::string_view bytes, WFileOps& ops) {
     const std::string target(path.View());
     Keep keep;
     if (target.empty() || !WhatToKeep(ops, target, keep)) {
-        return false;
+        return WAtomicWrite::Failed;
     }
     std::string temp;
     const int fd = CreateTemporary(ops, target, temp);
     if (fd < 0) {
-        return false;
+        return WAtomicWrite::Failed;
     }
     if (!FillTemporary(ops, fd, bytes, keep) || !MayReplace(ops, target) ||
         ops.Rename(temp.c_str(), target.c_str()) != 0) {
         ops.Unlink(temp.c_str());
-        return false;
+        return WAtomicWrite::Failed;
     }
-    return SyncDirectory(ops, path);
+    return SyncDirectory(ops, path) ? WAtomicWrite::Replaced : WAtomicWrite::ReplacedUnsynced;
 }
 
 bool IsLeftTemporaryName(std::string_view name, std::string_view fileName) {

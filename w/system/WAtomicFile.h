@@ -15,11 +15,13 @@
 // one wins whole. A file at path that this user may not open for writing is left as it
 // is (root may write any). Root replacing another user's file keeps its owner and group.
 //
-// Returns false when any step fails. Before the rename that means the old file is
-// untouched and the temporary file is gone; only a failure to sync the directory comes
-// after it, when the new file is already in place.
-bool WriteFileAtomically(const WString& path, std::string_view bytes);
-bool WriteFileAtomically(const WString& path, std::string_view bytes, WFileOps& ops);
+// A failure before the rename leaves the old file untouched and the temporary file gone;
+// only a failure to sync the directory comes after it, when the new file is in place
+// (and a crash before the next sync of the folder may still bring back the old one).
+enum class WAtomicWrite { Replaced, ReplacedUnsynced, Failed };
+
+WAtomicWrite WriteFileAtomically(const WString& path, std::string_view bytes);
+WAtomicWrite WriteFileAtomically(const WString& path, std::string_view bytes, WFileOps& ops);
 
 // A writer killed between making its temporary file and the rename leaves that file
 // behind. Removes every such file of path ("<name>.tmp-" and eight letters or digits)

@@ -11,17 +11,15 @@
 namespace {
 constexpr int kPollMs = 5;
 
-// O_NOFOLLOW: a link planted at the name never makes us create or lock another file.
-constexpr int kOpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+void Pause() {
+    const timespec pause{0, kPollMs * 1000000L};
+    nanosleep(&pause, nullptr);
+}
 
-int OpenLockFile(const char* path) {
-    int fd = open(path, kOpenFlags | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0) {
-        // open applies the umask; other users of the folder must still open it.
-        fchmod(fd, 0644);
-    } else if (errno == EEXIST) {
-        fd = open(path, kOpenFlags);
-    }
+// A lock needs no more than a descriptor for reading. O_NONBLOCK: a FIFO at the name
+// would wait for a writer otherwise.
+int OpenRegularFile(const char* path) {
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat info {};
     if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
         close(fd);
@@ -29,29 +27,39 @@ int OpenLockFile(const char* path) {
     }
     return fd;
 }
-
-void Pause() {
-    const timespec pause{0, kPollMs * 1000000L};
-    nanosleep(&pause, nullptr);
-}
 }  // namespace
 
-WFileLock::WFileLock(const WString& path, int waitMs) {
-    const int fd = OpenLockFile(path.GetText());
+WFileLock WFileLock::OnFolder(const WString& folder, int waitMs) {
+    const WString name = folder.IsEmpty() ? WString(".") : folder;
+    return WFileLock(open(name.GetText(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), waitMs);
+}
+
+WFileLock WFileLock::OnExistingFile(const WString& path, int waitMs) {
+    return WFileLock(OpenRegularFile(path.GetText()), waitMs);
+}
+
+WFileLock::WFileLock(int fd, int waitMs) {
     if (fd < 0) {
         return;
     }
     for (int waited = 0;; waited += kPollMs) {
         if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
             fd_ = fd;
+            state_ = State::Held;
             return;
         }
         if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= waitMs) {
+            state_ = errno == EWOULDBLOCK || errno == EINTR ? State::Busy : State::Unusable;
             close(fd);
             return;
         }
         Pause();
     }
+}
+
+WFileLock::WFileLock(WFileLock&& other) noexcept : fd_(other.fd_), state_(other.state_) {
+    other.fd_ = -1;
+    other.state_ = State::Unusable;
 }
 
 WFileLock::~WFileLock() {

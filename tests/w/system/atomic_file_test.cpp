@@ -32,7 +32,7 @@ TEST(WriteFileAtomically, ReplacesTheBytesAndKeepsThePermissions) {
         ASSERT_TRUE(dir.IsValid());
         dir.Write("t.hsc", kOld);
         ASSERT_EQ(chmod(dir.Path("t.hsc").c_str(), mode), 0);
-        EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew));
+        EXPECT_EQ(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew), WAtomicWrite::Replaced);
         EXPECT_EQ(dir.Read("t.hsc"), kNew);
         EXPECT_EQ(ModeOf(dir.Path("t.hsc")), mode);
         EXPECT_EQ(dir.Names(), kOnlyTheFile);
@@ -59,7 +59,8 @@ TEST(WriteFileAtomically, KeepsOnlyThePermissionBits) {
             if (linked) {
                 ASSERT_EQ(symlink(dir.Path("target").c_str(), dir.Path("t.hsc").c_str()), 0);
             }
-            EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew));
+            EXPECT_EQ(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew),
+                      WAtomicWrite::Replaced);
             struct stat info {};
             ASSERT_EQ(lstat(dir.Path("t.hsc").c_str(), &info), 0);
             EXPECT_TRUE(S_ISREG(info.st_mode));
@@ -76,9 +77,9 @@ TEST(WriteFileAtomically, KeepsOnlyThePermissionBits) {
 TEST(WriteFileAtomically, NewFileGets0644WhateverTheUmask) {
     TempDir dir;
     const mode_t oldMask = umask(077);
-    const bool written = WriteFileAtomically(WString(dir.Path("t.hsc")), "");
+    const WAtomicWrite written = WriteFileAtomically(WString(dir.Path("t.hsc")), "");
     umask(oldMask);
-    EXPECT_TRUE(written);
+    EXPECT_EQ(written, WAtomicWrite::Replaced);
     EXPECT_EQ(dir.Read("t.hsc"), "");
     EXPECT_EQ(ModeOf(dir.Path("t.hsc")), 0644u);
 }
@@ -136,7 +137,8 @@ TEST(WriteFileAtomically, NeverWritesThroughAFileAlreadyAtATemporaryName) {
             } else {
                 PlantAt(dir, planted, c.plant);
             }
-            EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
+            EXPECT_EQ(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops),
+                      WAtomicWrite::Replaced);
             EXPECT_EQ(dir.Read("t.hsc"), kNew);
             EXPECT_EQ(ModeOf(dir.Path("t.hsc")), 0640u);
             EXPECT_EQ(dir.Read("other"), "other file");
@@ -157,7 +159,7 @@ TEST(WriteFileAtomically, CompletesShortAndInterruptedWrites) {
     ScriptedFileOps ops;
     ops.writeLimit = 7;
     ops.interruptWrites = true;
-    EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
+    EXPECT_EQ(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops), WAtomicWrite::Replaced);
     EXPECT_EQ(dir.Read("t.hsc"), kNew);
 }
 
@@ -166,15 +168,15 @@ TEST(WriteFileAtomically, GivesUpWhenAWriteMakesNoProgress) {
     dir.Write("t.hsc", kOld);
     ScriptedFileOps ops;
     ops.writeNothing = true;
-    EXPECT_FALSE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
+    EXPECT_EQ(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops), WAtomicWrite::Failed);
     EXPECT_EQ(dir.Read("t.hsc"), kOld);
     EXPECT_EQ(dir.Names(), kOnlyTheFile);
 }
 
 TEST(WriteFileAtomically, FailsInAMissingDirectory) {
     TempDir dir;
-    EXPECT_FALSE(WriteFileAtomically(WString(dir.Path("no/t.hsc")), kNew));
-    EXPECT_FALSE(WriteFileAtomically(WString(), kNew));
+    EXPECT_EQ(WriteFileAtomically(WString(dir.Path("no/t.hsc")), kNew), WAtomicWrite::Failed);
+    EXPECT_EQ(WriteFileAtomically(WString(), kNew), WAtomicWrite::Failed);
 }
 
 // Fails each call of a successful write in turn. Until the rename has happened the old
@@ -187,7 +189,8 @@ TEST(WriteFileAtomically, EveryFailingCallLeavesTheOldFileOrTheCompleteNewOne) {
         {
             TempDir dir;
             ScriptedFileOps ops;
-            ASSERT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
+            ASSERT_EQ(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops),
+                      WAtomicWrite::Replaced);
             successfulCalls = ops.calls;
         }
         ASSERT_GE(successfulCalls.size(), 9u);
@@ -201,9 +204,10 @@ TEST(WriteFileAtomically, EveryFailingCallLeavesTheOldFileOrTheCompleteNewOne) {
             }
             ScriptedFileOps ops;
             ops.failCall = k;
-            EXPECT_FALSE(WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops));
+            const WAtomicWrite written = WriteFileAtomically(WString(dir.Path("t.hsc")), kNew, ops);
             const auto before = successfulCalls.begin() + static_cast<std::ptrdiff_t>(k);
             const bool renamed = std::find(successfulCalls.begin(), before, "rename") != before;
+            EXPECT_EQ(written, renamed ? WAtomicWrite::ReplacedUnsynced : WAtomicWrite::Failed);
             EXPECT_EQ(dir.Names(),
                       (oldFileExists || renamed ? kOnlyTheFile : std::vector<std::string>{}))
                 << "a temporary file was left";

@@ -47,37 +47,51 @@ TEST(RemoveLeftTemporaries, RemovesOnlyTheWritersOwnNames) {
     EXPECT_EQ(dir.Read("target"), "bleibt");
 }
 
-TEST(WFileLock, IsExclusiveAndMadeReadableForEveryone) {
+// The folder's lock: one holder at a time, taken again once released, and nothing put
+// into the folder for it.
+TEST(WFileLock, OnAFolderIsExclusiveAndLeavesNothingBehind) {
     TempDir dir;
     ASSERT_TRUE(dir.IsValid());
-    const WString path(dir.Path("t.lock"));
-    const mode_t oldMask = umask(077);
+    const WString folder(dir.Path().string());
     {
-        const WFileLock first(path, 0);
+        const WFileLock first = WFileLock::OnFolder(folder, 0);
         EXPECT_TRUE(first.IsHeld());
-        const WFileLock second(path, 20);
-        EXPECT_FALSE(second.IsHeld()) << "two holders at once";
+        const WFileLock second = WFileLock::OnFolder(folder + "/", 20);
+        EXPECT_EQ(second.GetState(), WFileLock::State::Busy) << "two holders at once";
     }
-    umask(oldMask);
-    struct stat info {};
-    ASSERT_EQ(stat(dir.Path("t.lock").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0644u);
-    const WFileLock again(path, 0);
-    EXPECT_TRUE(again.IsHeld()) << "the lock outlived its holder";
+    EXPECT_TRUE(WFileLock::OnFolder(folder, 0).IsHeld()) << "the lock outlived its holder";
+    EXPECT_TRUE(dir.Names().empty());
+    dir.Write("file", "x");
+    EXPECT_EQ(WFileLock::OnFolder(WString(dir.Path("file")), 0).GetState(),
+              WFileLock::State::Unusable);
+    EXPECT_EQ(WFileLock::OnFolder(WString(dir.Path("missing")), 0).GetState(),
+              WFileLock::State::Unusable);
 }
 
-// A link planted at the lock's name would have us create or lock some other file.
-TEST(WFileLock, NeverFollowsALinkOrLocksSomethingElse) {
+// A lock file is only ever one already there: none is made, and a link planted at the
+// name never makes us lock some other file.
+TEST(WFileLock, OnAnExistingFileNeverMakesOneOrFollowsALink) {
     TempDir dir;
     ASSERT_TRUE(dir.IsValid());
     dir.Write("elsewhere", "fremd");
-    ASSERT_EQ(symlink(dir.Path("elsewhere").c_str(), dir.Path("t.lock").c_str()), 0);
+    dir.Write("t.lock", "");
+    ASSERT_EQ(symlink(dir.Path("elsewhere").c_str(), dir.Path("l.lock").c_str()), 0);
     ASSERT_EQ(symlink(dir.Path("nowhere").c_str(), dir.Path("d.lock").c_str()), 0);
-    EXPECT_FALSE(WFileLock(WString(dir.Path("t.lock")), 0).IsHeld());
-    EXPECT_FALSE(WFileLock(WString(dir.Path("d.lock")), 0).IsHeld());
-    EXPECT_FALSE(dir.Exists("nowhere"));
     ASSERT_EQ(mkfifo(dir.Path("f.lock").c_str(), 0644), 0);
-    EXPECT_FALSE(WFileLock(WString(dir.Path("f.lock")), 0).IsHeld());
+    ASSERT_EQ(mkdir(dir.Path("dir.lock").c_str(), 0755), 0);
+    for (const char* name : {"missing.lock", "l.lock", "d.lock", "f.lock", "dir.lock"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(WFileLock::OnExistingFile(WString(dir.Path(name)), 0).GetState(),
+                  WFileLock::State::Unusable);
+    }
+    EXPECT_FALSE(dir.Exists("missing.lock"));
+    EXPECT_FALSE(dir.Exists("nowhere"));
+    const WFileLock held = WFileLock::OnExistingFile(WString(dir.Path("t.lock")), 0);
+    EXPECT_TRUE(held.IsHeld());
+    EXPECT_EQ(WFileLock::OnExistingFile(WString(dir.Path("t.lock")), 20).GetState(),
+              WFileLock::State::Busy);
+    EXPECT_TRUE(WFileLock::OnExistingFile(WString(dir.Path("elsewhere")), 0).IsHeld())
+        << "the link locked the file it leads to";
 }
 
 TEST(FollowOwnedLinks, FollowsOwnLinksHopByHop) {
@@ -150,7 +164,7 @@ TEST(WriteFileAtomically, RootKeepsTheOwnerOfTheFileItReplaces) {
     dir.Write("t.hsc", "alt");
     ASSERT_EQ(chown(dir.Path("t.hsc").c_str(), 65534, 65533), 0);
     ASSERT_EQ(chmod(dir.Path("t.hsc").c_str(), 0640), 0);
-    EXPECT_TRUE(WriteFileAtomically(WString(dir.Path("t.hsc")), "neu"));
+    EXPECT_EQ(WriteFileAtomically(WString(dir.Path("t.hsc")), "neu"), WAtomicWrite::Replaced);
     struct stat info {};
     ASSERT_EQ(stat(dir.Path("t.hsc").c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);
