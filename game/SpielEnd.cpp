@@ -1,5 +1,6 @@
 // The end of a game that ran out: the score told, and entered if it beats place 9.
 #include "game/Spiel.h"
+#include "highscore/UnsavedScores.h"
 #include "highscore/WHighScore.h"
 #include "highscore/eintrag.h"
 #include "w/app/WTimer.h"
@@ -29,7 +30,7 @@ void Spiel::EndGame() {
         highScores->EnterScore(score, name);
         // At once, not only when the start window closes: a crash or a power cut before
         // then must not cost the entry.
-        highScores->SaveToFile();
+        TellUnsavedScores(this, highScores->SaveToFile());
     }
     EndDialog(0);
 }

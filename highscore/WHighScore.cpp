@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "highscore/HighScoreLocation.h"
+#include "w/app/WSystemTime.h"
 #include "w/core/WIntegerText.h"
 #include "w/system/WFileStart.h"
 #include "w/system/WOwnedLinks.h"
@@ -65,6 +66,20 @@ WFileFormat TableFormat() {
 // Earlier versions of the game took turns by a lock file beside the table.
 constexpr char kOlderLockEnding[] = ".lock";
 
+// After a turn that another game kept from us, the next is tried this much later on the
+// program's clock, a few times: with the first turn's own wait for a live game, a save
+// that finds the lock held freezes the game for two seconds, and a quit for no more than
+// that wait, since the pauses end once a quit is asked for.
+constexpr int kRetries = 4;
+constexpr std::uint32_t kRetryPauseMs = 250;
+
+// A turn that a later one may win: the lock kept or unusable for a while, or a write
+// that failed (an older game may have taken our temporary file away as its own left one).
+bool MayWinLater(WSharedFileUpdate update) {
+    return update == WSharedFileUpdate::Busy || update == WSharedFileUpdate::NoLock ||
+           update == WSharedFileUpdate::NotWritten;
+}
+
 // The 18 NUL-terminated strings at the start of bytes; those past the end are empty,
 // and the string that the end cuts off keeps what it has.
 std::array<std::string_view, kStrings> SplitStrings(std::string_view bytes) {
@@ -112,11 +127,17 @@ void WHighScore::LoadFromFile(const WString& path) {
     unsaved.clear();
 }
 
-void WHighScore::SaveToFile() {
+WHighScore::SaveResult WHighScore::SaveToFile() {
     const WString path = HighScoreFilePath(HighScoreUse::Save);
-    if (!path.IsEmpty()) {
-        SaveToFile(path);
+    if (path.IsEmpty()) {
+        return {unsaved.empty(), path};
     }
+    WSharedFileUpdate update = SaveToFile(path);
+    for (int retry = 0; retry < kRetries && !unsaved.empty() && MayWinLater(update); ++retry) {
+        WBlockingWait(kRetryPauseMs);
+        update = SaveToFile(path, 0);
+    }
+    return {unsaved.empty(), path};
 }
 
 WSharedFileUpdate WHighScore::SaveToFile(const WString& path, int lockWaitMs) {

@@ -31,11 +31,16 @@ class WHighScore : public WObject {
     // a file may be is cut as a save would cut it.
     void LoadFromFile();
     void LoadFromFile(const WString& path);
-    // Failures are silent: the file keeps its old contents, and this run's entries wait
-    // for the next save. A file that exists but cannot be read, or may not be written by
-    // this user, is never replaced. With no file there, the table is written as it is;
-    // a file that already holds the result is left alone.
-    void SaveToFile();
+    // The save at the file's place: a turn that another game keeps from us, or that
+    // fails, is tried again for a bounded time on the program's clock, as long as this
+    // run has entries that the file lacks. A file that exists but cannot be read, or
+    // may not be written by this user, is never replaced. With no file there, the table
+    // is written as it is; a file that already holds the result is left alone.
+    struct SaveResult {
+        bool entriesKept = true;  // false: entries of this run are not in the file
+        WString path;             // the file, empty when there is no place for one
+    };
+    SaveResult SaveToFile();
     // One turn at the file at path, waiting at most lockWaitMs for another game's.
     WSharedFileUpdate SaveToFile(const WString& path, int lockWaitMs = kLiveSaveMs);
 

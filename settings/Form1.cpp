@@ -2,6 +2,7 @@
 
 #include "assets/PictureResource.h"
 #include "game/Spiel.h"
+#include "highscore/UnsavedScores.h"
 #include "highscore/high.h"
 #include "settings/Splash.h"
 #include "w/core/WIntegerText.h"
@@ -33,13 +34,14 @@ bool Form1::Form1_Create() {
 
 bool Form1::Form1_Close(WObject*, WEventData*) {
     // Runs before the base's close handler, which destroys the window.
-    highScoreTable.SaveToFile();
+    TellUnsavedScores(this, highScoreTable.SaveToFile());
     return false;
 }
 
-// The display was lost: there is no closing any more, only the save.
+// The display was lost: there is no closing any more, only the save, and no window to
+// tell of one that failed.
 bool Form1::Form1_EndSession(WObject*, WEventData*) {
-    highScoreTable.SaveToFile();
+    TellUnsavedScores(nullptr, highScoreTable.SaveToFile());
     return false;
 }
 
