@@ -184,14 +184,16 @@ consteval auto WWireForm() {
 // items (kobalwig_items in assets/FormItems.h). WGeneratedForm.h's W_DESCRIBE_FORM makes
 // each a static_assert, so that the build names the row or the item at fault.
 namespace wtable {
+// The index of `item` among the template's items, or -1. An index, not a pointer: the
+// undefined-behaviour sanitizer keeps a pointer into a static array from being a
+// constant expression.
 template <std::size_t M>
-constexpr const WTemplateItemKind* FindItem(const std::array<WTemplateItemKind, M>& items,
-                                            int item) {
-    for (const WTemplateItemKind& kind : items) {
-        if (kind.id == item)
-            return &kind;
+constexpr int FindItem(const std::array<WTemplateItemKind, M>& items, int item) {
+    for (std::size_t i = 0; i < M; ++i) {
+        if (items[i].id == item)
+            return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
 template <class Form, std::size_t N>
@@ -207,14 +209,17 @@ constexpr int BindingsOf(const std::array<WFormPart<Form>, N>& parts, int item) 
 // an item the template lacks fails WHasItem instead.
 template <class T, std::size_t M>
 constexpr bool WFitsItem(const std::array<WTemplateItemKind, M>& items, int item) {
-    const WTemplateItemKind* kind = wtable::FindItem(items, item);
-    return !kind || T::Fits(kind->controlClass, kind->style);
+    const int index = wtable::FindItem(items, item);
+    if (index < 0)
+        return true;
+    const WTemplateItemKind& kind = items[static_cast<std::size_t>(index)];
+    return T::Fits(kind.controlClass, kind.style);
 }
 
 // Whether `item` is in the template at all.
 template <std::size_t M>
 constexpr bool WHasItem(const std::array<WTemplateItemKind, M>& items, int item) {
-    return wtable::FindItem(items, item) != nullptr;
+    return wtable::FindItem(items, item) >= 0;
 }
 
 // Whether exactly one of `parts` binds `item`.
