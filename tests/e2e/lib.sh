@@ -9,7 +9,8 @@
 #                              768 x 24); exports DISPLAY and SDL_AUDIODRIVER=dummy
 #   stop_xvfb                  ends the game, the panel, the window manager and the server
 #   start_wm NAME              a window manager, once a window mapped then is managed:
-#                              openbox, or none (a new one: wm_start_NAME, wm_ready_NAME)
+#                              openbox, fluxbox, xfwm4, metacity, kwin_x11, or none (a
+#                              new one: wm_start_NAME, wm_ready_NAME)
 #   start_openbox              start_wm openbox
 #   start_panel                a panel along the bottom of the screen, magenta, 40 high
 #   start_weston "R G B"       weston in a window of the X server, on that background;
@@ -245,6 +246,35 @@ wm_ready_openbox() {
 start_openbox() {
     start_wm openbox
 }
+
+# fluxbox: its own toolbar along the bottom, in a configuration it makes on the first
+# start. It answers a focus request on a window it has not framed yet with an X error.
+wm_start_fluxbox() {
+    HOME="$E2E_TMP" exec fluxbox
+}
+wm_ready_fluxbox() { true; }
+
+# xfwm4 (Xfce's window manager) reads its settings through xfconf, which the session bus
+# starts: a bus of its own, which ends with it. No compositing, which Xvfb would make slow.
+wm_start_xfwm4() {
+    HOME="$E2E_TMP" XDG_CONFIG_HOME="$E2E_TMP" NO_AT_BRIDGE=1 GTK_A11Y=none \
+        exec dbus-run-session -- xfwm4 --compositor=off
+}
+wm_ready_xfwm4() { true; }
+
+# metacity (GNOME's window manager before mutter, with the same rules for windows).
+wm_start_metacity() {
+    HOME="$E2E_TMP" XDG_CONFIG_HOME="$E2E_TMP" NO_AT_BRIDGE=1 GTK_A11Y=none exec metacity
+}
+wm_ready_metacity() { true; }
+
+# kwin (KDE's window manager) keeps a new window from taking the focus unless its user
+# time says that it answers the player.
+wm_start_kwin_x11() {
+    HOME="$E2E_TMP" XDG_CONFIG_HOME="$E2E_TMP" XDG_RUNTIME_DIR="$E2E_TMP" QT_QPA_PLATFORM=xcb \
+        exec kwin_x11 --replace
+}
+wm_ready_kwin_x11() { true; }
 
 # start_panel [XLOOK]: a desktop panel along the bottom of the screen, in magenta.
 start_panel() {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A whole game as a player plays it, on the real executable, on a screen with a panel
-# along its bottom: the splash clicked away,
-# the start window set to 30 seconds and slow figures, a game played by clicking the
-# figure to shoot wherever it shows on the screen (the field over the whole screen,
-# panel and all, with the scope as the pointer), the result, a typed name, the
-# high-score window, Beenden. The game must end with 0 and the file hold the name.
+# along its bottom: the splash clicked away, the start window with the keyboard, the
+# high-score window opened and closed, a play time too short ("Falsche Zeit!"), then the
+# start window set to 30 seconds and slow figures, a game played by clicking the figure
+# to shoot wherever it shows on the screen (the field over the whole screen, panel and
+# all, with the scope as the pointer), the result, a typed name, the high-score window,
+# Beenden. The game must end with 0 and the file hold the name.
 # Usage: playthrough.sh EXE XCLOSE XLOOK [WM]   (with WM, openbox say: under that window manager)
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -21,6 +22,23 @@ for p in 1 2 3 4 5 6 7 8 9; do printf '%s\0' "platz $p" "0 punkte"; done >"$E2E_
 start_game "$exe"
 dismiss_splash
 start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
+# The splash's click opened it: a window manager that keeps new windows from taking the
+# focus unasked gives it the focus all the same.
+expect_focus "$start" "the start window"
+
+click_control "$start" ID_FORM1 Highscore
+wait_window "Kobalwig \| Die Highscores" >/dev/null || fail "no high-score window from its button"
+"$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
+no_window() { ! find_window "$1" >/dev/null; }
+eventually no_window "Kobalwig \| Die Highscores" || fail "the high-score window stayed"
+expect_focus "$start" "the start window after the high-score window"
+
+set_play_time "$start" 5
+click_control "$start" ID_FORM1 Start
+box=$(wait_window "Falsche Zeit!") || fail "no \"Falsche Zeit!\" for 5 seconds"
+expect_focus "$box" "\"Falsche Zeit!\""
+xdotool key Return
+eventually no_window "Falsche Zeit!" || fail "\"Falsche Zeit!\" stayed after Return"
 
 # 30 seconds in the time box, the track bar at "langsam", then Start.
 set_play_time "$start" 30
@@ -51,6 +69,12 @@ played=$(shoot_until_result "$xlook") || fail "no result after a minute"
 read -r result hits <<<"$played"
 [ "$hits" -gt 0 ] || fail "Glumm never showed"
 expect_focus "$result" "the result"
+# The field keeps the screen while its dialog has the focus, where the window manager
+# lets a full-screen window's dialog keep it there: xfwm4 puts a full-screen window
+# under the panels whenever another window has the focus, its own dialog too.
+if [ "${4:-}" != xfwm4 ]; then
+    covered || fail "the panel shows over the field while the result has the focus"
+fi
 xdotool key Return
 
 entry=$(wait_window_besides Kobalwig "$field") || fail "no name entry after a scoring game"

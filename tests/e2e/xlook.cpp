@@ -311,11 +311,24 @@ int Panel(Display* display) {
     place.width = width;
     place.height = kHeight;
     XSetWMNormalHints(display, panel, &place);
+    XSelectInput(display, panel, StructureNotifyMask);
     XMapRaised(display, panel);
     XFlush(display);
+    // A window manager that places it elsewhere all the same (xfwm4 does, now and then,
+    // when it has just started) is asked again, as a desktop's own panel asks.
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
+        if (event.type != ConfigureNotify)
+            continue;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, panel, RootWindow(display, screen), 0, 0, &x, &y, &child);
+        if (x != 0 || y != height - kHeight) {
+            XMoveWindow(display, panel, 0, height - kHeight);
+            XFlush(display);
+        }
     }
 }
 
