@@ -33,10 +33,15 @@ enum class WSharedFileUpdate {
 using WSharedFileTransform = std::function<std::string(const WFileContents& current)>;
 
 // One turn at the shared file: follows the links at path that can be trusted (the
-// user's own and root's), locks the folder of the file they lead to, waiting at most
-// about lockWaitMs for a writer that holds it, removes the temporary files that a
-// killed writer left, reads the file once, and replaces it with what transform makes
-// of it, whole or not at all, unless the file holds exactly that already.
+// user's own and root's), locks the folder of the file they lead to (and an older
+// writer's lock file), waiting at most about lockWaitMs for a writer that holds either,
+// removes the temporary files that a killed writer left, reads the file once, and
+// replaces it with what transform makes of it, whole or not at all, unless the file
+// holds exactly that already.
+//
+// Whoever may read the folder may also hold its lock, as with any lock that several
+// users share; a holder that never lets go makes every turn Busy, and the caller says
+// so rather than writing without a turn, which could undo that holder's own write.
 //
 // A file that exists but is not a regular file that may be read is never replaced:
 // it holds something of value, or something that is not ours.
