@@ -184,18 +184,21 @@ void HeadlessSystem::Click(const WForm& form, int x, int y, WMouseButton button)
 }
 
 namespace {
-WInput ButtonInput(WInputKind kind, int x, int y, WMouseButton button) {
+WInput ButtonInput(WInputKind kind, int x, int y, WMouseButton button, unsigned modifiers = 0) {
     WInput input;
     input.kind = kind;
     input.x = x;
     input.y = y;
     input.button = button;
+    input.modifiers = modifiers;
     return input;
 }
 }  // namespace
 
-void HeadlessSystem::PressButton(const WForm& form, int x, int y, WMouseButton button) {
-    events_.PostInput(form.GetHandle(), ButtonInput(WInputKind::ButtonDown, x, y, button));
+void HeadlessSystem::PressButton(const WForm& form, int x, int y, WMouseButton button,
+                                 unsigned modifiers) {
+    events_.PostInput(form.GetHandle(),
+                      ButtonInput(WInputKind::ButtonDown, x, y, button, modifiers));
 }
 
 void HeadlessSystem::ReleaseButton(const WForm& form, int x, int y, WMouseButton button) {

@@ -65,8 +65,10 @@ class HeadlessSystem final : public WMachine, public WDesktop {
     // Input as a player makes it, through the same path as real input.
     void MoveMouse(const WForm& form, int x, int y);
     void Click(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
-    // The two halves of a click, for a button held down or dragged.
-    void PressButton(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
+    // The two halves of a click, for a button held down or dragged; the press with the
+    // keys held (WModShift...).
+    void PressButton(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left,
+                     unsigned modifiers = 0);
     void ReleaseButton(const WForm& form, int x, int y, WMouseButton button = WMouseButton::Left);
     void PressKey(const WForm& form, WKey key, unsigned modifiers = 0);
     void Type(const WForm& form, const std::string& utf8);

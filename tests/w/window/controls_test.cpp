@@ -254,7 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                        s.Type(b, "119");
                        Keys(s, b, {WKey::Up, WKey::Up});
                    },
-                   "30"}),
+                   "30"},
+        UpDownCase{"AStepFromAnEmptyPartnerStartsFromThePosition", 90,
+                   [](auto& b, auto& s) {
+                       ClickOn(s, b, b.time);
+                       Keys(s, b, {WKey::End, WKey::Backspace, WKey::Backspace, WKey::Up});
+                   },
+                   "91"}),
     [](const testing::TestParamInfo<UpDownCase>& param) { return std::string(param.param.what); });
 
 // --- Track bar ----------------------------------------------------------------------------
@@ -334,6 +340,15 @@ INSTANTIATE_TEST_SUITE_P(
                        Drag(s, b, {-500, 0});
                    },
                    {100, 300}},
+        SliderCase{"AThumbTakenAtItsEdgeStaysUntilTheMouseMovesAlong",
+                   [](auto& b, auto& s) {
+                       const WRect thumb = b.speed.ThumbRectangle();
+                       const int y = thumb.y + thumb.h / 2;
+                       s.PressButton(b, thumb.x + 1, y);
+                       s.MoveMouse(b, thumb.x + 1, y + 30);
+                       s.ReleaseButton(b, thumb.x + 1, y + 30);
+                   },
+                   {}},
         SliderCase{"KeysDoNothingWithoutTheFocus",
                    [](auto& b, auto& s) { Keys(s, b, {WKey::Right}); },
                    {}}),
@@ -440,5 +455,73 @@ TEST(ToolTipTest, AppearsAfterTheMouseRestsOverTheControlAndGoesOnAPress) {
             EXPECT_TRUE(CapturePng(b, "tooltip.png"));
         });
 }
+
+// Where the mouse rests, and the tip that shows after the delay.
+struct TipCase {
+    const char* what;
+    WControl& (*control)(ControlBench&);
+    WPoint (*at)(const WRect& control);  // in the form's client area
+    bool above;                          // the tip above the pointer, out of room below
+};
+
+void PrintTo(const TipCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ToolTipPlaceTest : public testing::TestWithParam<TipCase> {};
+
+// The tip is drawn into the window's own pixels, so wherever the mouse rests it must lie
+// wholly inside them: below the pointer where there is room, above it at the bottom,
+// pushed left at the right edge. A button pressed takes it away.
+TEST_P(ToolTipPlaceTest, StaysInsideTheWindowAndGoesOnAPress) {
+    const TipCase& c = GetParam();
+    HeadlessSystem system;
+    ControlBench bench;
+    WPoint at;
+    system.Script().WhenIdle([&] {
+        WControl& control = c.control(bench);
+        control.SetToolTip("Schie\xDF auf mich!");
+        at = c.at(control.GetRectangle());
+        system.MoveMouse(bench, at.x, at.y);
+    });
+    system.Script().WhenIdle([&] {
+        ASSERT_TRUE(bench.ToolTip()->IsShown());
+        const WRect tip = bench.ToolTip()->GetRectangle();
+        const WRect client = bench.GetClientRect();
+        EXPECT_EQ(tip.Intersect({0, 0, client.w, client.h}), tip)
+            << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h << " in " << client.w << "x"
+            << client.h;
+        EXPECT_EQ(tip.Bottom() <= at.y, c.above) << tip.y << " for the pointer at " << at.y;
+        EXPECT_EQ(tip.y > at.y, !c.above) << tip.y << " for the pointer at " << at.y;
+        system.PressButton(bench, at.x, at.y);
+    });
+    system.Script().WhenIdle([&] {
+        EXPECT_FALSE(bench.ToolTip()->IsShown());
+        system.ReleaseButton(bench, at.x, at.y);
+        system.PressCloseBox(bench);
+    });
+    RunInProgram(system, [&] { bench.Run(); });
+    EXPECT_FALSE(system.Script().WatchdogFired());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ToolTipPlaceTest,
+    testing::Values(
+        TipCase{"BelowThePointer", [](ControlBench& b) -> WControl& { return b.picture; },
+                [](const WRect& r) {
+                    return WPoint{r.x + 2, r.y + 2};
+                },
+                false},
+        TipCase{"AboveItAtTheBottom", [](ControlBench& b) -> WControl& { return b.picture; },
+                [](const WRect& r) {
+                    return WPoint{r.x + 2, r.Bottom() - 2};
+                },
+                true},
+        TipCase{"PushedLeftAtTheRightEdge", [](ControlBench& b) -> WControl& { return b.speed; },
+                [](const WRect& r) {
+                    return WPoint{r.Right() - 2, r.y + 2};
+                },
+                false}),
+    [](const testing::TestParamInfo<TipCase>& param) { return std::string(param.param.what); });
 
 }  // namespace
