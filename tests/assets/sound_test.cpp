@@ -130,31 +130,31 @@ TEST_F(SoundTest, InputMadeDuringASynchronousSoundWaitsUntilItHasEnded) {
 // The device opens a fresh stream for each sound and closes once the last has been
 // heard, as the loop waits on the virtual clock. Each step runs at its time: a sound played, or
 // the opens and closes so far.
-struct PowerStep {
+struct OpenerStep {
     std::uint64_t atMs;
     const char* sound;  // null: check `log`
     std::uint32_t flags;
     const char* log;
 };
 
-struct PowerCase {
+struct OpenerCase {
     const char* what;
-    std::vector<PowerStep> steps;
+    std::vector<OpenerStep> steps;
 };
 
-void PrintTo(const PowerCase& c, std::ostream* os) {
+void PrintTo(const OpenerCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class SoundPowerTest : public SoundTest, public testing::WithParamInterface<PowerCase> {};
+class SoundOpenerTest : public SoundTest, public testing::WithParamInterface<OpenerCase> {};
 
-TEST_P(SoundPowerTest, TheDeviceIsOpenOnlyWhileSoundsPlay) {
+TEST_P(SoundOpenerTest, TheDeviceIsOpenOnlyWhileSoundsPlay) {
     WithDevice();
     std::vector<std::string> seen;
     Run([&] {
-        for (const PowerStep& step : GetParam().steps) {
+        for (const OpenerStep& step : GetParam().steps) {
             system.Script().At(step.atMs, [&, step] {
-                // The virtual clock would run past an open or a close before the power's
+                // The virtual clock would run past an open or a close before the opener's
                 // thread is there.
                 EXPECT_TRUE(device->Settle());
                 if (step.sound) {
@@ -176,39 +176,39 @@ TEST_P(SoundPowerTest, TheDeviceIsOpenOnlyWhileSoundsPlay) {
 
 // KUCK lasts 442 ms, HALLO 546 ms, PENG 450 ms, HILFE2 1397 ms.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SoundPowerTest,
-    testing::Values(PowerCase{"nothing opens before the first sound", {{60'000, nullptr, 0, ""}}},
-                    PowerCase{"opens for the first sound and closes once it has been heard",
-                              {{10, "KUCK", kAsync, ""},
-                               {11, nullptr, 0, "open"},
-                               {451, nullptr, 0, "open"},
-                               {453, nullptr, 0, "open close"},
-                               {60'000, nullptr, 0, "open close"}}},
-                    PowerCase{"each sound takes a fresh stream",
-                              {{0, "KUCK", kAsync, ""},
-                               {300, "HALLO", kAsync, ""},
-                               {301, nullptr, 0, "open open"},
-                               {845, nullptr, 0, "open open"},
-                               {847, nullptr, 0, "open open close"}}},
-                    PowerCase{"a synchronous sound closes it once it has returned",
-                              {{0, "PENG", kSync, ""},
-                               {449, nullptr, 0, "open"},
-                               {451, nullptr, 0, "open close"}}},
-                    PowerCase{"the end of a sound cut off no longer counts",
-                              {{0, "HILFE2", kAsync, ""},
-                               {100, "KUCK", kAsync, ""},
-                               {541, nullptr, 0, "open open"},
-                               {543, nullptr, 0, "open open close"}}},
-                    PowerCase{"a no-stop sound dropped opens nothing",
-                              {{0, "KUCK", kAsync, ""},
-                               {400, "Hilfe1", kNoStop, ""},
-                               {401, nullptr, 0, "open"},
-                               {443, nullptr, 0, "open close"}}},
-                    PowerCase{"the next sound opens it again",
-                              {{0, "KUCK", kAsync, ""},
-                               {5000, "BUH", kAsync, ""},
-                               {5001, nullptr, 0, "open close open"}}}),
-    [](const testing::TestParamInfo<PowerCase>& param) {
+    Cases, SoundOpenerTest,
+    testing::Values(OpenerCase{"nothing opens before the first sound", {{60'000, nullptr, 0, ""}}},
+                    OpenerCase{"opens for the first sound and closes once it has been heard",
+                               {{10, "KUCK", kAsync, ""},
+                                {11, nullptr, 0, "open"},
+                                {451, nullptr, 0, "open"},
+                                {453, nullptr, 0, "open close"},
+                                {60'000, nullptr, 0, "open close"}}},
+                    OpenerCase{"each sound takes a fresh stream",
+                               {{0, "KUCK", kAsync, ""},
+                                {300, "HALLO", kAsync, ""},
+                                {301, nullptr, 0, "open open"},
+                                {845, nullptr, 0, "open open"},
+                                {847, nullptr, 0, "open open close"}}},
+                    OpenerCase{"a synchronous sound closes it once it has returned",
+                               {{0, "PENG", kSync, ""},
+                                {449, nullptr, 0, "open"},
+                                {451, nullptr, 0, "open close"}}},
+                    OpenerCase{"the end of a sound cut off no longer counts",
+                               {{0, "HILFE2", kAsync, ""},
+                                {100, "KUCK", kAsync, ""},
+                                {541, nullptr, 0, "open open"},
+                                {543, nullptr, 0, "open open close"}}},
+                    OpenerCase{"a no-stop sound dropped opens nothing",
+                               {{0, "KUCK", kAsync, ""},
+                                {400, "Hilfe1", kNoStop, ""},
+                                {401, nullptr, 0, "open"},
+                                {443, nullptr, 0, "open close"}}},
+                    OpenerCase{"the next sound opens it again",
+                               {{0, "KUCK", kAsync, ""},
+                                {5000, "BUH", kAsync, ""},
+                                {5001, nullptr, 0, "open close open"}}}),
+    [](const testing::TestParamInfo<OpenerCase>& param) {
         std::string name = param.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         std::replace(name.begin(), name.end(), '-', '_');

@@ -6,17 +6,17 @@
 #include "w/media/WAudio.h"
 
 namespace {
-// The watchdog of every wait for the power's thread.
+// The watchdog of every wait for the opener's thread.
 constexpr auto kWatchdog = std::chrono::seconds(5);
 }  // namespace
 
 VirtualAudioDevice::VirtualAudioDevice(WClock& clock, WEventSource& events)
     : clock_(clock), events_(events) {
-    StartPower();
+    StartOpener();
 }
 
 VirtualAudioDevice::~VirtualAudioDevice() {
-    StopPower();
+    StopOpener();
 }
 
 bool VirtualAudioDevice::Queue(const std::shared_ptr<const WSound>& sound) {
@@ -61,7 +61,7 @@ std::string VirtualAudioDevice::OutputLog() const {
 
 bool VirtualAudioDevice::Settle() const {
     const auto end = std::chrono::steady_clock::now() + kWatchdog;
-    while (!PowerSettled()) {
+    while (!OpenerSettled()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
         std::this_thread::yield();

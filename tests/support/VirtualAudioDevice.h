@@ -15,7 +15,7 @@ struct WSound;
 
 // A sound device on the virtual clock: a sound plays for its length of clock time,
 // waiting for it blocks the thread as a real device would, and every start is logged.
-// The output opens and closes by the product's rules, on the power's own thread; the
+// The output opens and closes by the product's rules, on the opener's own thread; the
 // device logs each open and close.
 class VirtualAudioDevice final : public WAudioDevice {
   public:
@@ -31,15 +31,15 @@ class VirtualAudioDevice final : public WAudioDevice {
     void WaitUntilDone() override;
 
     const std::vector<struct Start>& Starts() const { return starts_; }
-    // "open" and "close", space-separated, in the order the power's thread made them.
+    // "open" and "close", space-separated, in the order the opener's thread made them.
     std::string OutputLog() const;
-    // Waits, at most a few seconds of real time, until the power's thread has done what
+    // Waits, at most a few seconds of real time, until the opener's thread has done what
     // the rules ask for now. False when it never did.
     bool Settle() const;
     // The next open or close blocks until Release: a sound server that takes its time.
     void HoldNext();
     void Release();
-    // Waits until the power's thread is inside a held open or close.
+    // Waits until the opener's thread is inside a held open or close.
     bool WaitUntilHeld() const;
     // Whether any open or close ran on the thread `id`.
     bool SwitchedOn(std::thread::id id) const;

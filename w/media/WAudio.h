@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,9 +34,13 @@ class WAudio {
     // A RIFF WAVE file, decoded the first time it is played; false if it is none.
     virtual bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) = 0;
     virtual bool IsPlaying() const = 0;
-    // Closes an idle output; the clock time at which to ask again, or none. The event
-    // source asks whenever the loop waits.
+    // Closes the output once its sound has been heard; the clock time at which to ask
+    // again, or none. The event source asks whenever the loop waits.
     virtual std::optional<std::uint64_t> CloseWhenIdle() { return std::nullopt; }
+    // The program ends: ends the output's threads, waiting at most `limit`. False when a
+    // sound server that stopped answering holds them; they are then left to the end of
+    // the process, and nothing may wait for the sound any more.
+    virtual bool EndWithin(std::chrono::milliseconds) { return true; }
 };
 
 // No device: every call returns false at once and nothing waits.

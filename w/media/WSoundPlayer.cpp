@@ -3,7 +3,7 @@
 #include "w/media/WWave.h"
 
 bool WSoundPlayer::Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) {
-    if (!device_ || !sound || sound->samples.empty())
+    if (!HasOutputDevice() || !sound || sound->samples.empty())
         return false;
     if (mode == WSoundMode::AsyncNoStop && device_->IsPlaying())
         return false;
@@ -28,4 +28,12 @@ bool WSoundPlayer::PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode)
         sound = std::move(made);
     }
     return Play(sound, mode);
+}
+
+bool WSoundPlayer::EndWithin(std::chrono::milliseconds limit) {
+    if (!device_ || device_->EndWithin(limit))
+        return true;
+    // Its threads still run inside it: taking it apart would pull it from under them.
+    static_cast<void>(device_.release());
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -29,6 +30,12 @@ class WSdlAudioCloser {
     WSdlAudioCloser& operator=(const WSdlAudioCloser&) = delete;
 
     void Close(std::unique_ptr<WSdlAudioSlot> slot);
+    // Waits, at most `limit`, until every device given has closed.
+    bool WaitUntilClosed(std::chrono::milliseconds limit);
+    // Closes what is left and ends the thread, waiting at most `limit`. False when a
+    // sound server that stopped answering holds a close: the thread then runs on alone,
+    // and the closer must stay as it is until the process ends.
+    bool StopWithin(std::chrono::milliseconds limit);
 
   private:
     void Run();
@@ -37,5 +44,7 @@ class WSdlAudioCloser {
     std::condition_variable changed_;
     std::deque<std::unique_ptr<WSdlAudioSlot>> waiting_;
     bool stop_ = false;
+    bool ended_ = false;
+    bool closing_ = false;
     std::thread thread_;
 };

@@ -8,19 +8,23 @@
 #include <thread>
 #include <vector>
 
-#include "w/media/WAudioPower.h"
+#include "w/media/WAudioOpener.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-constexpr std::uint64_t kIdle = 500;
 // The watchdog of every wait for the output's thread.
 constexpr auto kWatchdog = 5s;
 
-// An output that logs its opens and closes and, when told to, blocks inside them until
-// released, as a sound server that takes its time.
+// An output that logs its opens and closes and, when told to, blocks inside them or in
+// its start until released, as a sound server that takes its time.
 class FakeOutput final : public WAudioOutput {
   public:
+    bool Begin() override {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, kWatchdog, [&] { return !beginHeld_; });
+        return beginWorks;
+    }
     bool Open() override { return Switch("open", openWorks); }
     void Close() override { Switch("close", false); }
 
@@ -46,6 +50,15 @@ class FakeOutput final : public WAudioOutput {
         std::lock_guard lock(mutex_);
         blocking_ = true;
     }
+    void HoldBegin() {
+        std::lock_guard lock(mutex_);
+        beginHeld_ = true;
+    }
+    void ReleaseBegin() {
+        std::lock_guard lock(mutex_);
+        beginHeld_ = false;
+        changed_.notify_all();
+    }
     std::string Log() const {
         std::lock_guard lock(mutex_);
         return log_;
@@ -59,6 +72,7 @@ class FakeOutput final : public WAudioOutput {
     }
 
     bool openWorks = true;
+    bool beginWorks = true;
 
   private:
     bool Switch(const char* what, bool result) {
@@ -79,11 +93,12 @@ class FakeOutput final : public WAudioOutput {
     bool open_ = false;
     bool inside_ = false;
     bool blocking_ = false;
+    bool beginHeld_ = false;
     std::string log_;
     std::vector<std::thread::id> threads_;
 };
 
-// The power's own thread sets its state just after the output returns.
+// The opener's own thread sets its state just after the output returns.
 template <class Predicate>
 bool Eventually(Predicate predicate) {
     const auto end = std::chrono::steady_clock::now() + kWatchdog;
@@ -103,35 +118,36 @@ struct Step {
     std::uint64_t atMs;
 };
 
-struct PowerCase {
+struct OpenerCase {
     const char* what;
     std::vector<Step> steps;
     std::string log;  // what the output did
     std::optional<std::uint64_t> lastAsk;
 };
 
-void PrintTo(const PowerCase& c, std::ostream* os) {
+void PrintTo(const OpenerCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class AudioPowerTest : public testing::TestWithParam<PowerCase> {};
+class AudioOpenerTest : public testing::TestWithParam<OpenerCase> {};
 
-TEST_P(AudioPowerTest, OpensAndClosesAsTheRulesSay) {
+TEST_P(AudioOpenerTest, OpensAndClosesAsTheRulesSay) {
     FakeOutput output;
     std::optional<std::uint64_t> ask;
     {
-        WAudioPower power(output, kIdle);
+        WAudioOpener opener(output);
         for (const Step& step : GetParam().steps) {
             switch (step.op) {
                 case Op::Use:
-                    power.Use(step.atMs);
+                    opener.Use(step.atMs);
                     break;
                 case Op::Idle:
                 case Op::IdlePlaying:
-                    ask = power.CloseWhenIdle(step.atMs, step.op == Op::IdlePlaying);
+                    ask = opener.CloseWhenHeard(step.atMs, step.op == Op::IdlePlaying);
                     break;
             }
-            ASSERT_TRUE(Eventually([&] { return power.Settled(); })) << "the output never followed";
+            ASSERT_TRUE(Eventually([&] { return opener.Settled(); }))
+                << "the output never followed";
         }
         EXPECT_EQ(output.Log(), GetParam().log);
         EXPECT_EQ(ask, GetParam().lastAsk);
@@ -143,37 +159,37 @@ TEST_P(AudioPowerTest, OpensAndClosesAsTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AudioPowerTest,
+    Cases, AudioOpenerTest,
     testing::Values(
-        PowerCase{"nothing opens before the first sound", {{Op::Idle, 60'000}}, "", std::nullopt},
-        PowerCase{"the first sound opens it", {{Op::Use, 400}}, "open", std::nullopt},
-        PowerCase{
-            "stays open within the idle time", {{Op::Use, 400}, {Op::Idle, 899}}, "open", 900},
-        PowerCase{"closes after the idle time",
-                  {{Op::Use, 400}, {Op::Idle, 900}},
-                  "open close",
-                  std::nullopt},
-        PowerCase{"a later sound gets a fresh stream and restarts the idle time",
-                  {{Op::Use, 400}, {Op::Use, 1200}, {Op::Idle, 1699}},
-                  "open open",
-                  1700},
-        PowerCase{"the end of a sound cut off no longer counts",
-                  {{Op::Use, 5000}, {Op::Use, 300}, {Op::Idle, 800}},
-                  "open open close",
-                  std::nullopt},
-        PowerCase{"a sound heard late is asked about again soon",
-                  {{Op::Use, 400}, {Op::IdlePlaying, 9000}},
-                  "open",
-                  9000 + WAudioPower::kLateMs},
-        PowerCase{"closes once the late sound has been heard",
-                  {{Op::Use, 400}, {Op::IdlePlaying, 9000}, {Op::Idle, 9025}},
-                  "open close",
-                  std::nullopt},
-        PowerCase{"the next sound opens it again",
-                  {{Op::Use, 400}, {Op::Idle, 900}, {Op::Use, 60'000}},
-                  "open close open",
-                  std::nullopt}),
-    [](const testing::TestParamInfo<PowerCase>& param) {
+        OpenerCase{"nothing opens before the first sound", {{Op::Idle, 60'000}}, "", std::nullopt},
+        OpenerCase{"the first sound opens it", {{Op::Use, 400}}, "open", std::nullopt},
+        OpenerCase{
+            "stays open until the sound has ended", {{Op::Use, 400}, {Op::Idle, 399}}, "open", 400},
+        OpenerCase{"closes once its sound has been heard",
+                   {{Op::Use, 400}, {Op::Idle, 400}},
+                   "open close",
+                   std::nullopt},
+        OpenerCase{"a later sound gets a fresh stream and its own end",
+                   {{Op::Use, 400}, {Op::Use, 1200}, {Op::Idle, 1199}},
+                   "open open",
+                   1200},
+        OpenerCase{"the end of a sound cut off no longer counts",
+                   {{Op::Use, 5000}, {Op::Use, 300}, {Op::Idle, 300}},
+                   "open open close",
+                   std::nullopt},
+        OpenerCase{"a sound heard late is asked about again soon",
+                   {{Op::Use, 400}, {Op::IdlePlaying, 9000}},
+                   "open",
+                   9000 + WAudioOpener::kLateMs},
+        OpenerCase{"closes once the late sound has been heard",
+                   {{Op::Use, 400}, {Op::IdlePlaying, 9000}, {Op::Idle, 9025}},
+                   "open close",
+                   std::nullopt},
+        OpenerCase{"the next sound opens it again",
+                   {{Op::Use, 400}, {Op::Idle, 400}, {Op::Use, 60'000}},
+                   "open close open",
+                   std::nullopt}),
+    [](const testing::TestParamInfo<OpenerCase>& param) {
         std::string name = param.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
@@ -181,56 +197,83 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Closing an idle output joins the platform's thread; opening one can take seconds.
 // Neither may hold up the caller, which is the thread of the input and the timers.
-TEST(AudioPowerThreadTest, NoCallWaitsForAnOpenOrAClose) {
+TEST(AudioOpenerThreadTest, NoCallWaitsForAnOpenOrAClose) {
     FakeOutput output;
-    WAudioPower power(output, kIdle);
+    WAudioOpener opener(output);
     output.BlockNext();
-    power.Use(100);
+    opener.Use(600);
     ASSERT_TRUE(output.WaitUntilInside());
     // The open is still going on: the loop asks, and returns at once.
-    EXPECT_EQ(power.CloseWhenIdle(200, true), 600u);
+    EXPECT_EQ(opener.CloseWhenHeard(200, true), 600u);
     output.Release();
     ASSERT_TRUE(output.WaitUntil(true));
     output.BlockNext();
-    EXPECT_EQ(power.CloseWhenIdle(700, false), std::nullopt);
+    EXPECT_EQ(opener.CloseWhenHeard(700, false), std::nullopt);
     ASSERT_TRUE(output.WaitUntilInside());
     // The close is still going on: a sound comes meanwhile, and returns at once.
-    power.Use(1500);
-    EXPECT_EQ(power.CloseWhenIdle(1000, false), 2000u);
+    opener.Use(2000);
+    EXPECT_EQ(opener.CloseWhenHeard(1000, false), 2000u);
     output.Release();
     ASSERT_TRUE(output.WaitUntil(true));
     EXPECT_EQ(output.Log(), "open close open") << "the sound during the close opens it again";
     EXPECT_FALSE(output.RanOn(std::this_thread::get_id()));
 }
 
-TEST(AudioPowerThreadTest, AFailedOpenWaitsForTheNextSound) {
+TEST(AudioOpenerThreadTest, AFailedOpenWaitsForTheNextSound) {
     FakeOutput output;
-    WAudioPower power(output, kIdle);
+    WAudioOpener opener(output);
     output.openWorks = false;
-    power.Use(400);
+    opener.Use(400);
     ASSERT_TRUE(output.WaitForLog("open"));
-    EXPECT_TRUE(Eventually([&] { return !power.WantsOpen(); }))
+    EXPECT_TRUE(Eventually([&] { return !opener.WantsOpen(); }))
         << "it does not try again and again";
-    EXPECT_EQ(power.CloseWhenIdle(100'000, false), std::nullopt);
+    EXPECT_EQ(opener.CloseWhenHeard(100'000, false), std::nullopt);
     output.openWorks = true;
-    power.Use(100'400);
+    opener.Use(100'400);
     ASSERT_TRUE(output.WaitForLog("open open"));
     ASSERT_TRUE(output.WaitUntil(true));
 }
 
 // A sound that comes while an open fails must still get its own try.
-TEST(AudioPowerThreadTest, ASoundDuringAFailingOpenIsNotLost) {
+TEST(AudioOpenerThreadTest, ASoundDuringAFailingOpenIsNotLost) {
     FakeOutput output;
-    WAudioPower power(output, kIdle);
+    WAudioOpener opener(output);
     output.openWorks = false;
     output.BlockNext();
-    power.Use(400);
+    opener.Use(400);
     ASSERT_TRUE(output.WaitUntilInside());
-    power.Use(500);
+    opener.Use(500);
     output.openWorks = true;
     output.Release();
     ASSERT_TRUE(output.WaitForLog("open open"));
-    EXPECT_TRUE(power.WantsOpen());
+    EXPECT_TRUE(opener.WantsOpen());
+}
+
+// A sound server that does not answer holds the start for ever: the program asks a
+// bounded time, a quit ends the asking at once, and the end of the program does not wait
+// for the thread.
+TEST(AudioOpenerThreadTest, AStartThatNeverEndsHoldsNoCaller) {
+    FakeOutput output;
+    output.HoldBegin();
+    WAudioOpener opener(output);
+    std::stop_source quit;
+    quit.request_stop();
+    EXPECT_FALSE(opener.WaitStarted(quit.get_token()));
+    EXPECT_FALSE(opener.WaitStarted({})) << "after the start's limit, no sound";
+    EXPECT_FALSE(opener.StopWithin(20ms)) << "the thread is held inside the start";
+    output.ReleaseBegin();
+    EXPECT_TRUE(opener.StopWithin(kWatchdog)) << "once let go, the thread ends";
+    EXPECT_EQ(output.Log(), "");
+}
+
+TEST(AudioOpenerThreadTest, AStartThatFailsMeansNoOutput) {
+    FakeOutput output;
+    output.beginWorks = false;
+    WAudioOpener opener(output);
+    EXPECT_FALSE(opener.WaitStarted({}));
+    FakeOutput working;
+    WAudioOpener started(working);
+    EXPECT_TRUE(started.WaitStarted({}));
 }
 
 }  // namespace
