@@ -7,8 +7,9 @@
 #include "w/media/WAudio.h"
 
 namespace {
-// A device that never asks for its sound (a sound server that stopped answering) counts
-// as heard this long after the sound's own length, so that nothing waits for ever.
+// A device that stops asking for its sound (a sound server that stopped answering) counts
+// as heard this long after the rest of the sound would have been, so that nothing waits
+// for ever.
 constexpr std::uint64_t kGiveUpUs = 1'000'000;
 // A device started in time asks for its first buffer within a millisecond or so; one
 // that wrote silence first asks half a buffer later.
@@ -178,30 +179,36 @@ bool WSdlAudioDevice::Queue(const std::shared_ptr<const WSound>& sound) {
     playing_ = sound;
     ++queued_;
     position_ = 0;
-    endUs_ = clock_.NowUs() + SamplesUs(sound->samples.size(), *sound) + kGiveUpUs;
+    endUs_ = 0;
+    giveUpUs_ = clock_.NowUs() + SamplesUs(sound->samples.size(), *sound) + kGiveUpUs;
     // The device open now falls silent: the sound starts on a fresh one.
     live_ = nullptr;
     done_.notify_all();
     return true;
 }
 
+bool WSdlAudioDevice::HeardBy(std::uint64_t nowUs) const {
+    if (!playing_ || nowUs >= giveUpUs_)
+        return true;
+    return position_ == playing_->samples.size() && nowUs >= endUs_;
+}
+
 bool WSdlAudioDevice::IsPlaying() const {
     std::lock_guard lock(mutex_);
-    return playing_ != nullptr && clock_.NowUs() < endUs_;
+    return !HeardBy(clock_.NowUs());
 }
 
 // A quit cuts the sound short: the program ends within moments, whatever it plays.
 void WSdlAudioDevice::WaitUntilDone() {
     std::unique_lock lock(mutex_);
-    while (playing_ && !quit_.stop_requested()) {
-        const std::uint64_t now = clock_.NowUs();
-        const std::uint64_t end = endUs_;
-        if (now >= end)
-            break;
-        // The end moves when the first samples are handed on, and again if the last
-        // ones come late.
-        done_.wait_for(lock, quit_, std::chrono::microseconds(end - now),
-                       [&] { return !playing_ || endUs_ != end; });
+    for (std::uint64_t now = clock_.NowUs(); !HeardBy(now) && !quit_.stop_requested();
+         now = clock_.NowUs()) {
+        // Each buffer handed on moves the times: the first sets the end, a late last
+        // one moves it on.
+        const std::size_t position = position_;
+        const std::uint64_t until = position == playing_->samples.size() ? endUs_ : giveUpUs_;
+        done_.wait_for(lock, quit_, std::chrono::microseconds(until - now),
+                       [&] { return !playing_ || position_ != position; });
     }
     playing_.reset();
 }
@@ -233,6 +240,7 @@ void WSdlAudioDevice::Fill(const WSdlAudioSlot& slot, Uint8* stream, int length)
         endUs_ = now + SamplesUs(samples.size(), *playing_);
     std::memcpy(stream, samples.data() + position_, count * sizeof(std::int16_t));
     position_ += count;
+    giveUpUs_ = now + SamplesUs(samples.size() - position_ + count, *playing_) + kGiveUpUs;
     // The last samples are not heard before they are handed on: a device that came late
     // for them moves the end.
     if (position_ == samples.size())

@@ -48,6 +48,8 @@ class WSdlAudioDevice final : public WAudioDevice {
     void Retire();
     static void Callback(void* slot, Uint8* stream, int length);
     void Fill(const WSdlAudioSlot& slot, Uint8* stream, int length);
+    // Under the lock: whether the playing sound has been heard by `nowUs`.
+    bool HeardBy(std::uint64_t nowUs) const;
     void Quit();
 
     const WClock& clock_;
@@ -69,8 +71,10 @@ class WSdlAudioDevice final : public WAudioDevice {
     // Samples of the playing sound handed on so far.
     std::size_t position_ = 0;
     // When the playing sound's last sample will have been heard, in microseconds of the
-    // clock; until its first samples are handed on, when to give up waiting for them.
+    // clock, once its first samples have been handed on.
     std::uint64_t endUs_ = 0;
+    // When a device that stopped asking for the rest of the sound is given up.
+    std::uint64_t giveUpUs_ = 0;
     // The slot whose device plays the sound; null while none does.
     const WSdlAudioSlot* live_ = nullptr;
 };
