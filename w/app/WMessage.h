@@ -28,6 +28,10 @@ class WMessageTarget {
     virtual void OnMessage(const WMessage& message) = 0;
     // Modeless top-level windows are closed when the program is asked to end.
     virtual bool ClosesOnQuitRequest() const { return false; }
+    // The program ends: save now what closing would save. Asked of every receiver once
+    // when the program is asked to end, before any window closes (a display that has
+    // stopped answering may never let them), and when the display is gone.
+    virtual void OnEndSession() {}
     // Repaints what changed; asked for through WMessageQueue::RequestPaint.
     virtual void OnPaint() {}
 };

@@ -73,6 +73,7 @@ int WMessageQueue::Run(WLoopHost* host) {
         quitRequested_ = quitRequested_ || source_.QuitPending();
         if (quitRequested_ && !closedForQuit) {
             closedForQuit = true;
+            SaveForQuit();
             if (host) {
                 host->CloseForQuitRequest();
             } else {
@@ -122,6 +123,14 @@ WMessageQueue::Step WMessageQueue::HandleMessage(const WMessage& message, WLoopH
             return Step::Continue;
     }
     return Step::Continue;
+}
+
+void WMessageQueue::SaveForQuit() {
+    if (savedForQuit_)
+        return;
+    savedForQuit_ = true;
+    for (WMessageTarget* target : Targets())
+        target->OnEndSession();
 }
 
 // Closing may post the quit message itself; if no window does, the program still ends.

@@ -40,6 +40,7 @@ class WLoopHost {
 //    running and every later nested loop closes its window as its close box would,
 //    innermost first, and then the main loop closes the modeless windows. Nothing is
 //    destroyed while a loop still runs inside it, and whatever closing saves is saved.
+//    Before anything closes, every receiver saves what it must (OnEndSession), once.
 //    A signal is seen before the next message, not after the input queued before it.
 class WMessageQueue {
   public:
@@ -91,6 +92,7 @@ class WMessageQueue {
     bool FireDueTimer();
     bool PaintPending();
     void CloseModelessForQuit();
+    void SaveForQuit();
 
     WClock& clock_;
     WEventSource& source_;
@@ -104,4 +106,5 @@ class WMessageQueue {
     int depth_ = 0;
     bool quitRequested_ = false;
     bool modelessClosedForQuit_ = false;
+    bool savedForQuit_ = false;
 };

@@ -174,6 +174,11 @@ void WForm::PostCloseRequest() {
         queue->PostClose(handle_);
 }
 
+void WForm::OnEndSession() {
+    WEventData data;
+    EndSessionEvent.Fire(this, &data);
+}
+
 void WForm::FireClose() {
     WEventData data;
     CloseEvent.Fire(this, &data);

@@ -111,6 +111,7 @@ class WForm : public WWindow, public WMessageTarget {
 
     void OnMessage(const WMessage& message) override;
     void OnPaint() override { PaintNow(); }
+    void OnEndSession() override;
     virtual void OnInput(const WInput& input);
     // Whether the window runs in a loop of its own that blocks its owner.
     virtual bool RunsModally() const { return false; }

@@ -71,8 +71,9 @@ class WWindow : public WObject {
     WEvent<WMouseEventData> LeftButtonDownEvent;
     WEvent<WMouseEventData> LeftButtonUpEvent;
     WEvent<WMouseEventData> RightButtonUpEvent;
-    // The program ends now and cannot close its windows first (the display is gone):
-    // save what must be saved. Nothing can be shown any more.
+    // The program ends: save what must be saved, now. Fired for each form when the
+    // program is asked to end, before any window closes, and when the display is gone
+    // and nothing can be shown any more.
     WEvent<WEventData> EndSessionEvent;
 
     // Raises CreateEvent so that its handlers run now.

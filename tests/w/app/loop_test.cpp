@@ -22,6 +22,7 @@ struct Target : WMessageTarget {
             onMessage(message);
     }
     bool ClosesOnQuitRequest() const override { return modeless; }
+    void OnEndSession() override { log->push_back(name + ":saves"); }
 };
 
 // A modal host: its loop runs until something ends it.
@@ -218,10 +219,14 @@ TEST_F(LoopTest, ANestedLoopPassesTheQuitMessageOnToTheLoopsBelowIt) {
     EXPECT_EQ(queue.Depth(), 0);
 }
 
-TEST_F(LoopTest, AQuitRequestClosesTheModalWindowFirstThenTheModelessOnes) {
+// Every receiver saves once, before the first window closes: a display that has stopped
+// answering may hold the closing for good.
+TEST_F(LoopTest, AQuitRequestSavesThenClosesTheModalWindowFirstThenTheModelessOnes) {
     Target start = MakeTarget("start");
     start.modeless = true;
     const WHandle startHandle = queue.Register(&start);
+    Target other = MakeTarget("other");
+    queue.Register(&other);
     Host modal;
     modal.onQuitRequest = [&] {
         log.push_back("modal closes");
@@ -236,8 +241,8 @@ TEST_F(LoopTest, AQuitRequestClosesTheModalWindowFirstThenTheModelessOnes) {
     };
     script.Post(InputFor(startHandle));
     EXPECT_EQ(queue.Run(nullptr), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"start:input", "modal closes", "modal returned",
-                                             "start:close"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start:input", "start:saves", "other:saves",
+                                             "modal closes", "modal returned", "start:close"}));
 }
 
 TEST_F(LoopTest, AfterAQuitRequestEveryNewModalLoopClosesAtOnce) {
@@ -259,7 +264,8 @@ TEST_F(LoopTest, AfterAQuitRequestEveryNewModalLoopClosesAtOnce) {
     };
     script.Post(InputFor(handle));
     queue.Run(nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"window:input", "later closes", "later returned"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"window:input", "window:saves", "later closes",
+                                             "later returned"}));
 }
 
 TEST_F(LoopTest, TheLoopSleepsUntilTheNextTimerInsteadOfPolling) {

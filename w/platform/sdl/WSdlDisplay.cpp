@@ -106,6 +106,8 @@ WSdlDisplay::~WSdlDisplay() {
     if (arrow_)
         SDL_FreeCursor(arrow_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Closed: the number may be another file's soon.
+    WSdlQuitSignals::WatchDisplay(-1);
 }
 
 std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
@@ -146,10 +148,12 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
         return nullptr;
     const WX11Window x11 = WSdlX11WindowOf(window);
     WX11DescribeWindow(x11, kind);
-    // A lost X server is a quit request too, so that a synchronous sound ends and the
-    // program meets the loss at once.
+    // A lost display is a quit request too, so that a synchronous sound ends and the
+    // program meets the loss at once; the event wait watches the connection.
     if (const auto fd = WX11OnLostDisplay(x11.display, &WSdlEndSessionNow))
         WSdlQuitSignals::WatchDisplay(*fd);
+    if (const int fd = WWaylandConnectionFd(WSdlWaylandDisplayOf(window)); fd >= 0)
+        WSdlQuitSignals::WatchDisplay(fd);
     const Uint32 id = SDL_GetWindowID(window);
     handles_[id] = {handle, kind.minimizeBox};
     return std::make_unique<WSdlWindow>(*this, window);

@@ -5,17 +5,13 @@
 #include <cstdio>
 
 #include "w/app/WMessageQueue.h"
-#include "w/window/WForm.h"
 
 void WSdlEndSessionNow() {
-    WMessageQueue* queue = WMessageQueue::Current();
-    if (!queue)
-        _exit(1);
-    for (WMessageTarget* target : queue->Targets()) {
-        if (auto* form = dynamic_cast<WForm*>(target)) {
-            WEventData data;
-            form->EndSessionEvent.Fire(form, &data);
-        }
+    // Without a queue the loop has ended, its windows have saved as they closed, and
+    // only the teardown was left (or the program had not started one yet).
+    if (WMessageQueue* queue = WMessageQueue::Current()) {
+        for (WMessageTarget* target : queue->Targets())
+            target->OnEndSession();
     }
     std::fflush(nullptr);
     _exit(0);

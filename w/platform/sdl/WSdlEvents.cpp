@@ -1,6 +1,8 @@
 #include "w/platform/sdl/WSdlEvents.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,8 +14,18 @@
 #include "w/media/WAudio.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlInput.h"
+#include "w/platform/sdl/WSdlQuitSignals.h"
 
 namespace {
+// Often enough for SDL's key repeat, which starts after hundreds of milliseconds.
+constexpr std::uint64_t kKeyRepeatCheckMs = 10;
+
+bool AnyKeyHeld() {
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    return std::any_of(keys, keys + count, [](Uint8 down) { return down != 0; });
+}
+
 void Enqueue(const SDL_Event& event, WSdlDisplay* display, WMessageQueue& queue) {
     if (display && event.type == SDL_WINDOWEVENT)
         display->OnWindowEvent(event.window);
@@ -55,6 +67,10 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
     }
     if (const auto again = display_ ? display_->AskBack() : std::nullopt)
         timeout = timeout ? std::min(*timeout, *again) : *again;
+    if (WaitOnConnection(timeout)) {
+        Poll(queue);
+        return;
+    }
     SDL_Event event;
     const int got =
         timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout)) : SDL_WaitEvent(&event);
@@ -62,6 +78,30 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
         Enqueue(event, display_, queue);
     if (display_)
         display_->EndIfLost();
+}
+
+bool WSdlEvents::WaitOnConnection(std::optional<std::uint64_t> timeoutMs) {
+    const int connection = display_ ? WSdlQuitSignals::DisplayFd() : -1;
+    if (connection < 0 || quitFd_ < 0)
+        return false;
+    // What SDL has read from the connection already would not wake the poll.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return true;
+    // Wayland repeats a held key from SDL's pump, not from the compositor.
+    if (WSdlDisplay::IsWayland() && AnyKeyHeld())
+        timeoutMs =
+            std::min<std::uint64_t>(timeoutMs.value_or(kKeyRepeatCheckMs), kKeyRepeatCheckMs);
+    pollfd watched[2] = {{connection, POLLIN, 0}, {quitFd_, POLLIN, 0}};
+    const int timeout =
+        timeoutMs ? static_cast<int>(std::min<std::uint64_t>(*timeoutMs, INT32_MAX)) : -1;
+    if (poll(watched, 2, timeout) > 0 && (watched[1].revents & POLLIN)) {
+        // Once: from here the loop closes the windows for the quit, and waits as usual.
+        char byte;
+        while (read(quitFd_, &byte, 1) > 0) {
+        }
+    }
+    return true;
 }
 
 void WSdlEvents::Sleep(std::uint64_t ms) {

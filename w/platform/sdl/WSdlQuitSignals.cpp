@@ -3,16 +3,22 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <optional>
 
 namespace {
 // What the handler may touch: a lock-free flag and a pipe's end.
 std::atomic<bool> armed{false};
 std::atomic<int> wakeFd{-1};
-std::atomic<int> displayFd{-1};
+// The watcher may cut the connection while the program closes it.
+std::mutex displayMutex;
+int displayFd = -1;
 
 // What a byte on the pipe says.
 constexpr char kEnd = 0;
@@ -32,10 +38,12 @@ void OnSignal(int) {
 }
 }  // namespace
 
-WSdlQuitSignals::WSdlQuitSignals() {
+WSdlQuitSignals::WSdlQuitSignals() : WSdlQuitSignals(Bounds{}) {}
+
+WSdlQuitSignals::WSdlQuitSignals(Bounds bounds) : bounds_(bounds) {
     // SDL's own handlers would queue the quit behind every waiting click.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (pipe2(wake_, O_CLOEXEC) != 0)
+    if (pipe2(wake_, O_CLOEXEC) != 0 || pipe2(quit_, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     wakeFd.store(wake_[1]);
     for (int i = 0; i < 3; ++i) {
@@ -62,7 +70,7 @@ WSdlQuitSignals::~WSdlQuitSignals() {
         watcher_.join();
     }
     wakeFd.store(-1);
-    for (int fd : wake_) {
+    for (int fd : {wake_[0], wake_[1], quit_[0], quit_[1]}) {
         if (fd >= 0)
             close(fd);
     }
@@ -78,19 +86,62 @@ void WSdlQuitSignals::Arm() {
 }
 
 void WSdlQuitSignals::WatchDisplay(int fd) {
-    displayFd.store(fd);
+    {
+        const std::lock_guard lock(displayMutex);
+        displayFd = fd;
+    }
     if (wakeFd.load() >= 0) [[maybe_unused]]
         const ssize_t written = write(wakeFd.load(), &kDisplayFd, 1);
 }
 
+int WSdlQuitSignals::DisplayFd() {
+    const std::lock_guard lock(displayMutex);
+    return displayFd;
+}
+
+void WSdlQuitSignals::RequestQuit() {
+    if (source_.request_stop()) [[maybe_unused]]
+        const ssize_t written = write(quit_[1], &kSignal, 1);
+}
+
+namespace {
+// Only what the server would send is refused: the call that waits for it fails at once,
+// as on a lost connection, while what the program still writes goes nowhere harmlessly
+// instead of raising SIGPIPE.
+void LetGoOfDisplay() {
+    const std::lock_guard lock(displayMutex);
+    if (displayFd >= 0)
+        shutdown(displayFd, SHUT_RD);
+}
+
+int MsUntil(std::chrono::steady_clock::time_point when) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(when - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+}  // namespace
+
 void WSdlQuitSignals::Watch() {
+    using Clock = std::chrono::steady_clock;
     bool displayLost = false;
     bool displayClosed = false;
+    bool letGo = false;
+    std::optional<Clock::time_point> signalled;
     for (;;) {
+        std::optional<Clock::time_point> due;
+        if (signalled)
+            due = *signalled + (letGo ? bounds_.endAnyway : bounds_.letGoOfDisplay);
+        if (due && Clock::now() >= *due) {
+            if (letGo)
+                _exit(0);  // the table was saved, if anything could save it
+            letGo = true;
+            LetGoOfDisplay();
+            continue;
+        }
         // Only the end of the display's connection: its traffic is Xlib's to read.
-        const int display = displayLost || displayClosed ? -1 : displayFd.load();
+        const int display = displayLost || displayClosed ? -1 : DisplayFd();
         pollfd watched[2] = {{wake_[0], POLLIN, 0}, {display, POLLRDHUP, 0}};
-        if (poll(watched, display >= 0 ? 2 : 1, -1) < 0) {
+        if (poll(watched, display >= 0 ? 2 : 1, due ? MsUntil(*due) : -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
@@ -99,10 +150,9 @@ void WSdlQuitSignals::Watch() {
         if (display >= 0 && (watched[1].revents & POLLNVAL)) {
             displayClosed = true;
         } else if (display >= 0 && (watched[1].revents & (POLLRDHUP | POLLHUP | POLLERR))) {
-            // SDL would wake the loop through the lost display itself: the loop meets
-            // the loss by itself once the sound that holds it has been cut.
+            // The loop meets the loss by itself once the sound that holds it has been cut.
             displayLost = true;
-            source_.request_stop();
+            RequestQuit();
         }
         if ((watched[0].revents & POLLIN) == 0)
             continue;
@@ -111,11 +161,8 @@ void WSdlQuitSignals::Watch() {
             return;
         if (byte != kSignal)
             continue;
-        source_.request_stop();
-        if (displayLost)
-            continue;
-        SDL_Event event{};
-        event.type = SDL_QUIT;
-        SDL_PushEvent(&event);
+        if (!signalled)
+            signalled = Clock::now();
+        RequestQuit();
     }
 }

@@ -14,7 +14,8 @@ WSdlSystem::WSdlSystem() : display_(WSdlDisplay::OpenDesktop(whyNoDisplay_)) {
     // sound starts on a thread of its own: the display is open, so SDL's video started.
     auto device = display_ ? WSdlAudioDevice::Create(clock_, signals_.Token()) : nullptr;
     audio_ = std::make_unique<WSoundPlayer>(std::move(device));
-    events_ = std::make_unique<WSdlEvents>(clock_, display_.get(), audio_.get(), signals_.Token());
+    events_ = std::make_unique<WSdlEvents>(clock_, display_.get(), audio_.get(), signals_.Token(),
+                                           signals_.QuitFd());
 }
 
 namespace {

@@ -5,3 +5,7 @@
 bool WWaylandConnectionLost(wl_display* display) {
     return display != nullptr && wl_display_get_error(display) != 0;
 }
+
+int WWaylandConnectionFd(wl_display* display) {
+    return display != nullptr ? wl_display_get_fd(display) : -1;
+}
