@@ -9,7 +9,7 @@
 # Usage: frozen_display.sh EXE XLOOK [weston]
 . "$(dirname "$0")/lib.sh"
 exe=$1
-xlook=$2
+XLOOK=$2
 desktop=${3:-x11}
 FROZEN=
 trap '[ -z "$FROZEN" ] || kill -CONT "$FROZEN" 2>/dev/null || true; cleanup' EXIT
@@ -76,7 +76,7 @@ x11_cases() {
             start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
         fi
         if [ "$moment" = field ] || [ "$moment" = held ]; then
-            click_in "$start" 139 278
+            click_control "$start" ID_FORM1 Start
             wait_other_window "$start" >/dev/null || fail "no field"
         fi
         freeze_and_end "$XVFB_PID" "$moment" "X server stopped at the ${moment/held/field, the game waiting for it}"
@@ -88,7 +88,7 @@ x11_cases() {
 weston_cases() {
     # Weston nested in the X server, which stays running to look at it and drive it.
     SCREEN_W=1104 SCREEN_H=848 start_xvfb
-    XLOOK_FOR_WESTON=$xlook start_weston "$BACKGROUND"
+    start_weston "$BACKGROUND"
     # click_at X Y: weston gives a surface the pointer only when the pointer moves over it.
     click_at() {
         xdotool mousemove $((SCREEN_W + 20)) "$2"
@@ -99,39 +99,37 @@ weston_cases() {
     }
     # splash_at: the splash's picture, 350 x 400, alone on the background; sets BOX.
     splash_at() {
-        BOX=$("$xlook" unlike $BACKGROUND $SCREEN_W $SCREEN_H) && [ "${BOX#* * }" = "350 400" ]
+        BOX=$("$XLOOK" unlike $BACKGROUND $SCREEN_W $SCREEN_H) && [ "${BOX#* * }" = "350 400" ]
     }
     # start_at: the start window's client area, 539 x 382 of the face colour, starts at the
     # face-coloured box found (etched lines may cut that box short); sets BOX.
     start_at() {
         local x y
-        BOX=$("$xlook" region $FACE) || return 1
+        BOX=$("$XLOOK" region $FACE) || return 1
         read -r x y _ _ <<<"$BOX"
-        [ "$("$xlook" pixel $((x + 538)) $((y + 381)))" = "$FACE" ] &&
-            [ "$("$xlook" pixel $((x + 539)) $((y + 382)))" != "$FACE" ]
+        [ "$("$XLOOK" pixel $((x + 538)) $((y + 381)))" = "$FACE" ] &&
+            [ "$("$XLOOK" pixel $((x + 539)) $((y + 382)))" != "$FACE" ]
     }
     field_shows() {
-        [ "$("$xlook" pixel 5 760)" = "0 0 0" ] && [ "$("$xlook" pixel 1018 300)" = "0 0 0" ]
+        [ "$("$XLOOK" pixel 5 760)" = "0 0 0" ] && [ "$("$XLOOK" pixel 1018 300)" = "0 0 0" ]
     }
     for moment in splash start field held; do
         mark_table
-        mkdir -p "$E2E_TMP/game" "$E2E_TMP/cwd"
-        cp "$exe" "$E2E_TMP/game/kobalwig"
-        (cd "$E2E_TMP/cwd" && exec env -u DISPLAY "$E2E_TMP/game/kobalwig") &
-        GAME_PID=$!
+        start_game "$exe" -u DISPLAY
         eventually splash_at || fail "no splash on weston ($BOX)"
         if [ "$moment" != splash ]; then
             read -r x y _ _ <<<"$BOX"
             # A click that comes with the pointer's entry can be lost: clicked until it went.
             for _ in 1 2 3 4 5; do
-                click_at $((x + 175)) $((y + 200))
+                click_at $((x + 175)) $((y + 200))  # the middle of the splash
                 eventually start_at && break
             done
             start_at || fail "no start window on weston ($BOX)"
         fi
         if [ "$moment" = field ] || [ "$moment" = held ]; then
             read -r x y _ _ <<<"$BOX"
-            click_at $((x + 139)) $((y + 278))
+            read -r bx by < <(control_at ID_FORM1 Start)
+            click_at $((x + bx)) $((y + by))
             eventually field_shows || fail "no field on weston"
         fi
         freeze_and_end "$WM_PID" "$moment" "weston stopped at the ${moment/held/field, the game waiting for it}"
