@@ -152,8 +152,10 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
     // program meets the loss at once; the event wait watches the connection.
     if (const auto fd = WX11OnLostDisplay(x11.display, &WSdlEndSessionNow))
         WSdlQuitSignals::WatchDisplay(*fd);
+    // libwayland tells of a lost compositor only once a write has failed: the loop meets
+    // it there and says so (EndIfLost), before a quit request could close the windows.
     if (const int fd = WWaylandConnectionFd(WSdlWaylandDisplayOf(window)); fd >= 0)
-        WSdlQuitSignals::WatchDisplay(fd);
+        WSdlQuitSignals::WatchDisplay(fd, false);
     const Uint32 id = SDL_GetWindowID(window);
     handles_[id] = {handle, kind.minimizeBox};
     return std::make_unique<WSdlWindow>(*this, window);

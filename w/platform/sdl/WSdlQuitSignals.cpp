@@ -19,6 +19,7 @@ std::atomic<int> wakeFd{-1};
 // The watcher may cut the connection while the program closes it.
 std::mutex displayMutex;
 int displayFd = -1;
+bool displayLossEnds = false;
 
 // What a byte on the pipe says.
 constexpr char kEnd = 0;
@@ -85,10 +86,11 @@ void WSdlQuitSignals::Arm() {
     armed.store(true);
 }
 
-void WSdlQuitSignals::WatchDisplay(int fd) {
+void WSdlQuitSignals::WatchDisplay(int fd, bool lossEnds) {
     {
         const std::lock_guard lock(displayMutex);
         displayFd = fd;
+        displayLossEnds = lossEnds;
     }
     if (wakeFd.load() >= 0) [[maybe_unused]]
         const ssize_t written = write(wakeFd.load(), &kDisplayFd, 1);
@@ -112,6 +114,11 @@ void LetGoOfDisplay() {
     const std::lock_guard lock(displayMutex);
     if (displayFd >= 0)
         shutdown(displayFd, SHUT_RD);
+}
+
+int DisplayFdToWatch() {
+    const std::lock_guard lock(displayMutex);
+    return displayLossEnds ? displayFd : -1;
 }
 
 int MsUntil(std::chrono::steady_clock::time_point when) {
@@ -139,7 +146,7 @@ void WSdlQuitSignals::Watch() {
             continue;
         }
         // Only the end of the display's connection: its traffic is Xlib's to read.
-        const int display = displayLost || displayClosed ? -1 : DisplayFd();
+        const int display = displayLost || displayClosed ? -1 : DisplayFdToWatch();
         pollfd watched[2] = {{wake_[0], POLLIN, 0}, {display, POLLRDHUP, 0}};
         if (poll(watched, display >= 0 ? 2 : 1, due ? MsUntil(*due) : -1) < 0) {
             if (errno == EINTR)

@@ -39,10 +39,10 @@ class WSdlQuitSignals {
     std::stop_token Token() const { return source_.get_token(); }
     // Readable from the quit request on, until read; -1 without one.
     int QuitFd() const { return quit_[0]; }
-    // The display's connection: its loss (the X server ended) is a quit request too, so
-    // that a synchronous sound ends and the program meets the loss at once. -1 once the
-    // program has closed it.
-    static void WatchDisplay(int fd);
+    // The display's connection, -1 once the program has closed it. With `lossEnds` its
+    // loss (the X server ended) is a quit request too, so that a synchronous sound ends
+    // and the program meets the loss at once.
+    static void WatchDisplay(int fd, bool lossEnds = true);
     // The connection given to WatchDisplay, or -1.
     static int DisplayFd();
 
