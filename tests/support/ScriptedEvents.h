@@ -49,6 +49,8 @@ class ScriptedEvents final : public WEventSource {
     void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) override;
     void Sleep(std::uint64_t ms) override;
     bool QuitPending() const override { return quitSignal_; }
+    void QuitSaved() override { ++quitSaves_; }
+    int QuitSaves() const { return quitSaves_; }
 
   private:
     bool RunDueActions();
@@ -63,4 +65,5 @@ class ScriptedEvents final : public WEventSource {
     int waits_ = 0;
     int watchdog_ = 0;
     bool quitSignal_ = false;
+    int quitSaves_ = 0;
 };

@@ -20,4 +20,7 @@ class WEventSource {
     // A quit request from outside that need not wait its turn in the queue: a signal
     // means now, however much input is queued before it.
     virtual bool QuitPending() const { return false; }
+    // What the program keeps has been saved for its end: a platform that must end the
+    // process by force loses nothing from now on.
+    virtual void QuitSaved() {}
 };

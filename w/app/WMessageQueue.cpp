@@ -131,6 +131,7 @@ void WMessageQueue::SaveForQuit() {
     savedForQuit_ = true;
     for (WMessageTarget* target : Targets())
         target->OnEndSession();
+    source_.QuitSaved();
 }
 
 // Closing may post the quit message itself; if no window does, the program still ends.

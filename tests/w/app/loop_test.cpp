@@ -243,6 +243,7 @@ TEST_F(LoopTest, AQuitRequestSavesThenClosesTheModalWindowFirstThenTheModelessOn
     EXPECT_EQ(queue.Run(nullptr), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"start:input", "start:saves", "other:saves",
                                              "modal closes", "modal returned", "start:close"}));
+    EXPECT_EQ(script.QuitSaves(), 1);
 }
 
 TEST_F(LoopTest, AfterAQuitRequestEveryNewModalLoopClosesAtOnce) {

@@ -41,7 +41,7 @@ bool TermIsIgnored() {
 TEST(QuitSignalsTest, ASignalEndsTheEventWaitOnASilentDisplay) {
     if (TermIsIgnored())
         GTEST_SKIP() << "SIGTERM is ignored here, and so the program would ignore it too";
-    WSdlQuitSignals signals({hours(1), hours(1)});
+    WSdlQuitSignals signals({hours(1), hours(1), hours(1)});
     auto display = WSdlDisplay::Open("offscreen");
     ASSERT_NE(display, nullptr);
     SilentDisplay silent;
@@ -62,7 +62,7 @@ TEST(QuitSignalsTest, ASignalCutsTheConnectionOfADisplayThatHoldsTheEnd) {
     if (TermIsIgnored())
         GTEST_SKIP() << "SIGTERM is ignored here, and so the program would ignore it too";
     SilentDisplay silent;
-    WSdlQuitSignals signals({milliseconds(0), hours(1)});
+    WSdlQuitSignals signals({milliseconds(0), hours(1), hours(1)});
     WSdlQuitSignals::WatchDisplay(silent.ends[0]);
     signals.Arm();
     Watchdog watchdog(std::chrono::seconds(30));
@@ -80,10 +80,28 @@ TEST(QuitSignalsDeathTest, ASignalEndsAProgramThatNothingElseEnds) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            WSdlQuitSignals signals({milliseconds(0), milliseconds(0)});
+            WSdlQuitSignals signals({milliseconds(0), milliseconds(0), milliseconds(0)});
             signals.Arm();
             std::raise(SIGTERM);
             // Held for good, but for the watchdog: 1 tells a hold that nothing ended.
+            std::this_thread::sleep_for(std::chrono::seconds(30));
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Once the table is saved nothing is lost by ending: the time a loaded machine is given
+// to save is not waited for.
+TEST(QuitSignalsDeathTest, ASignalEndsAtOnceWhatHasSaved) {
+    if (TermIsIgnored())
+        GTEST_SKIP() << "SIGTERM is ignored here, and so the program would ignore it too";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            WSdlQuitSignals signals({milliseconds(0), milliseconds(0), hours(1)});
+            signals.Arm();
+            std::raise(SIGTERM);
+            WSdlQuitSignals::Saved();
             std::this_thread::sleep_for(std::chrono::seconds(30));
             std::_Exit(1);
         },

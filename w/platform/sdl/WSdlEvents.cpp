@@ -104,6 +104,10 @@ bool WSdlEvents::WaitOnConnection(std::optional<std::uint64_t> timeoutMs) {
     return true;
 }
 
+void WSdlEvents::QuitSaved() {
+    WSdlQuitSignals::Saved();
+}
+
 void WSdlEvents::Sleep(std::uint64_t ms) {
     std::mutex mutex;
     std::condition_variable_any woken;

@@ -25,6 +25,7 @@ class WSdlEvents final : public WEventSource {
     void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) override;
     void Sleep(std::uint64_t ms) override;
     bool QuitPending() const override { return quit_.stop_requested(); }
+    void QuitSaved() override;
 
   private:
     // Until input, the quit request or timeoutMs; false when the connection is unknown.

@@ -16,6 +16,7 @@ namespace {
 // What the handler may touch: a lock-free flag and a pipe's end.
 std::atomic<bool> armed{false};
 std::atomic<int> wakeFd{-1};
+std::atomic<bool> quitSaved{false};
 // The watcher may cut the connection while the program closes it.
 std::mutex displayMutex;
 int displayFd = -1;
@@ -25,6 +26,7 @@ bool displayLossEnds = false;
 constexpr char kEnd = 0;
 constexpr char kSignal = 1;
 constexpr char kDisplayFd = 2;
+constexpr char kSaved = 3;
 
 // Only calls that are safe in a signal handler: _exit and write.
 void OnSignal(int) {
@@ -42,6 +44,7 @@ void OnSignal(int) {
 WSdlQuitSignals::WSdlQuitSignals() : WSdlQuitSignals(Bounds{}) {}
 
 WSdlQuitSignals::WSdlQuitSignals(Bounds bounds) : bounds_(bounds) {
+    quitSaved.store(false);
     // SDL's own handlers would queue the quit behind every waiting click.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (pipe2(wake_, O_CLOEXEC) != 0 || pipe2(quit_, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -96,6 +99,13 @@ void WSdlQuitSignals::WatchDisplay(int fd, bool lossEnds) {
         const ssize_t written = write(wakeFd.load(), &kDisplayFd, 1);
 }
 
+void WSdlQuitSignals::Saved() {
+    quitSaved.store(true);
+    // The watcher's next deadline moves closer.
+    if (wakeFd.load() >= 0) [[maybe_unused]]
+        const ssize_t written = write(wakeFd.load(), &kSaved, 1);
+}
+
 int WSdlQuitSignals::DisplayFd() {
     const std::lock_guard lock(displayMutex);
     return displayFd;
@@ -136,11 +146,13 @@ void WSdlQuitSignals::Watch() {
     std::optional<Clock::time_point> signalled;
     for (;;) {
         std::optional<Clock::time_point> due;
-        if (signalled)
-            due = *signalled + (letGo ? bounds_.endAnyway : bounds_.letGoOfDisplay);
+        if (signalled && !letGo)
+            due = *signalled + bounds_.letGoOfDisplay;
+        else if (signalled)
+            due = *signalled + (quitSaved.load() ? bounds_.endAnyway : bounds_.endUnsaved);
         if (due && Clock::now() >= *due) {
             if (letGo)
-                _exit(0);  // the table was saved, if anything could save it
+                _exit(0);
             letGo = true;
             LetGoOfDisplay();
             continue;

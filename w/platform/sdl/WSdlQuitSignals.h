@@ -14,8 +14,9 @@
 // cannot hold that end: once the windows have had Bounds::letGoOfDisplay to close, the
 // display's connection is cut, so that the call waiting on it fails and the lost
 // display's end saves the table; after Bounds::endAnyway the process ends with 0
-// whatever still holds it. A signal ignored when the program started (nohup, a background job)
-// stays ignored.
+// whatever still holds it, once the table is saved (Saved()), and at
+// Bounds::endUnsaved even if the save has not come: a loaded machine may be that slow. A signal
+// ignored when the program started (nohup, a background job) stays ignored.
 //
 // A signal handler can only reach what is static: one object may exist at a time.
 class WSdlQuitSignals {
@@ -25,6 +26,7 @@ class WSdlQuitSignals {
     struct Bounds {
         std::chrono::milliseconds letGoOfDisplay{400};
         std::chrono::milliseconds endAnyway{900};
+        std::chrono::milliseconds endUnsaved{3000};
     };
 
     WSdlQuitSignals();
@@ -43,6 +45,8 @@ class WSdlQuitSignals {
     // loss (the X server ended) is a quit request too, so that a synchronous sound ends
     // and the program meets the loss at once.
     static void WatchDisplay(int fd, bool lossEnds = true);
+    // The program has saved what it keeps for its end.
+    static void Saved();
     // The connection given to WatchDisplay, or -1.
     static int DisplayFd();
 
