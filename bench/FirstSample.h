@@ -18,6 +18,7 @@ class FirstSample {
     FirstSample& operator=(const FirstSample&) = delete;
 
     void Arm() { first_.Arm(); }
+    FirstHeard& Heard() { return first_; }
     // Milliseconds from `from` to the first sound since Arm(); waits for it, at most 2 s
     // (then negative).
     double MsSince(std::chrono::steady_clock::time_point from) const {

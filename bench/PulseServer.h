@@ -49,6 +49,7 @@ class MonitorRecorder {
     // Waits until parec has delivered a while of the monitor, at most 5 s.
     void WaitUntilRecording();
     void Arm() { first_.Arm(); }
+    FirstHeard& Heard() { return first_; }
     // Milliseconds from `from` to the first sound since Arm(); waits for it, at most 2 s
     // (then negative).
     double MsSince(std::chrono::steady_clock::time_point from) const {

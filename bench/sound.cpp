@@ -13,6 +13,7 @@
 #include "bench/BenchField.h"
 #include "bench/BenchSystem.h"
 #include "bench/FirstSample.h"
+#include "bench/Shooter.h"
 #include "bench/bare/BareSdl.h"
 #include "w/app/WMessageQueue.h"
 #include "w/app/WTimer.h"
@@ -27,50 +28,6 @@ double Median(std::vector<double> v) {
 double Worst(const std::vector<double>& v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
-
-// Clicks the figure after each pause; the figure's handler plays the shot synchronously,
-// as the field does.
-struct Shooter {
-    BenchField& field;
-    FirstSample& first;
-    std::vector<std::uint32_t> pauses;
-    std::vector<double> latencies;
-    WTimer timer;
-    std::size_t next = 0;
-
-    Shooter(BenchField& f, FirstSample& s, std::vector<std::uint32_t> p)
-        : field(f), first(s), pauses(std::move(p)) {
-        timer.TimerEvent.Attach(this, &Shooter::Click);
-        field.figure.LeftButtonDownEvent.Attach(this, &Shooter::Shot);
-    }
-    ~Shooter() { field.figure.LeftButtonDownEvent.Detach(this, &Shooter::Shot); }
-
-    void Run() {
-        timer.Start(pauses[0]);
-        WMessageQueue::Current()->Run(nullptr);
-    }
-    bool Click(WObject*, WEventData*) {
-        timer.Stop();
-        field.PostMoveOntoFigure();
-        first.Arm();
-        const auto clicked = std::chrono::steady_clock::now();
-        field.PostPressAndRelease();
-        // The shot plays synchronously: by the time the loop is here again it was heard.
-        pending = clicked;
-        return false;
-    }
-    bool Shot(WObject*, WMouseEventData*) {
-        PlayResourceSound("PENG", SND_RESOURCE, nullptr);
-        latencies.push_back(first.MsSince(pending));
-        if (++next == pauses.size()) {
-            WMessageQueue::Current()->PostQuit(0);
-        } else {
-            timer.Start(pauses[next]);
-        }
-        return false;
-    }
-    std::chrono::steady_clock::time_point pending;
-};
 
 // Runs the loop for `ms`.
 void RunFor(std::uint32_t ms) {
@@ -106,7 +63,8 @@ int main() {
                 // has closed and opens for the shot.
                 BenchField field;
                 field.Open(true);
-                Shooter shooter(field, first, {500, 300, 300, 300, 300, 300, 300, 300, 8000});
+                Shooter shooter(field, first.Heard(),
+                                {500, 300, 300, 300, 300, 300, 300, 300, 8000});
                 shooter.Run();
                 afterSilence = shooter.latencies.back();
                 shooter.latencies.pop_back();

@@ -19,6 +19,7 @@
 #include "bench/BenchPlayer.h"
 #include "bench/BenchSystem.h"
 #include "bench/PulseServer.h"
+#include "bench/Shooter.h"
 #include "bench/bare/BareSdl.h"
 #include "game/Spiel.h"
 #include "highscore/WHighScore.h"
@@ -48,51 +49,6 @@ double Percentile(std::vector<double> v, double p) {
     const auto at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
     return v[std::min(at, v.size() - 1)];
 }
-
-// Clicks the figure after each pause; the figure's handler plays the shot synchronously,
-// as the field does.
-struct Shooter {
-    BenchField& field;
-    MonitorRecorder& monitor;
-    std::vector<std::uint32_t> pauses;
-    std::vector<double> latencies;
-    std::vector<double> blocked;
-    WTimer timer;
-    std::size_t next = 0;
-    std::chrono::steady_clock::time_point clicked;
-
-    Shooter(BenchField& f, MonitorRecorder& m, std::vector<std::uint32_t> p)
-        : field(f), monitor(m), pauses(std::move(p)) {
-        timer.TimerEvent.Attach(this, &Shooter::Click);
-        field.figure.LeftButtonDownEvent.Attach(this, &Shooter::Shot);
-    }
-    ~Shooter() { field.figure.LeftButtonDownEvent.Detach(this, &Shooter::Shot); }
-
-    void Run() {
-        timer.Start(pauses[0]);
-        WMessageQueue::Current()->Run(nullptr);
-    }
-    bool Click(WObject*, WEventData*) {
-        timer.Stop();
-        field.PostMoveOntoFigure();
-        monitor.Arm();
-        clicked = std::chrono::steady_clock::now();
-        field.PostPressAndRelease();
-        return false;
-    }
-    bool Shot(WObject*, WMouseEventData*) {
-        const auto t0 = std::chrono::steady_clock::now();
-        PlayResourceSound("PENG", SND_RESOURCE, nullptr);
-        blocked.push_back(Ms(std::chrono::steady_clock::now() - t0));
-        latencies.push_back(monitor.MsSince(clicked));
-        if (++next == pauses.size()) {
-            WMessageQueue::Current()->PostQuit(0);
-        } else {
-            timer.Start(pauses[next]);
-        }
-        return false;
-    }
-};
 
 // Pauses after the end of one shot before the next click: the device still open, just
 // closed, long closed; every tenth after 8 s of silence.
@@ -154,7 +110,7 @@ void Latency(BenchSystem& system, PulseServer& server, int shots) {
     RunBench(system, [&] {
         BenchField field;
         field.Open(true);
-        Shooter shooter(field, monitor, pauses);
+        Shooter shooter(field, monitor.Heard(), pauses);
         shooter.Run();
         latencies = shooter.latencies;
         blocked = shooter.blocked;
