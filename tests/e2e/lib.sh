@@ -213,10 +213,10 @@ e2e_managed() {
 }
 
 # start_wm NAME: a window manager on the display, once it takes on the windows mapped
-# (WM_PID). Each manager NAME is two functions: wm_start_NAME runs it (in the foreground:
-# start_wm puts it in the background) with its own configuration, not the user's, and
-# wm_ready_NAME is true once it handles requests besides the new windows (true if
-# nothing more).
+# (WM_PID). Each manager NAME is a function wm_start_NAME that runs it (in the
+# foreground: start_wm puts it in the background) with its own configuration, not the
+# user's, and, where a manager takes on windows before it is ready for the rest, one
+# wm_ready_NAME that is true once it is.
 start_wm() {
     local name=$1
     [ "$name" != none ] || return 0
@@ -227,7 +227,7 @@ start_wm() {
     WM_PID=$!
     e2e_wm_up() {
         e2e_gone "$WM_PID" && fail "$name ended: $(cat "$E2E_TMP/$name.log")"
-        e2e_managed && "wm_ready_$name"
+        e2e_managed && { ! declare -F "wm_ready_$name" >/dev/null || "wm_ready_$name"; }
     }
     eventually e2e_wm_up || fail "$name did not start: $(cat "$E2E_TMP/$name.log")"
 }
