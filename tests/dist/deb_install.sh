@@ -4,14 +4,10 @@
 # again. The high-score file must be in that user's data folder, and nothing of the
 # package may be left anywhere else. Needs root (apt, a scratch user); leaves the machine
 # as it found it, on failure too. Usage: deb_install.sh DEB XCLOSE
-set -euo pipefail
+. "$(dirname "$0")/../e2e/lib.sh"
 skip() {
     echo "SKIP: $*"
     exit 77
-}
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
 }
 [ "$(id -u)" = 0 ] || skip "needs root to install packages and make a user"
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null || skip "no apt"
@@ -36,8 +32,6 @@ data=$home/.local/share/kobalwig
 installed=0
 brought=
 made_user=0
-xvfb_pid=
-game_pid=
 
 apt_quiet() {
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@" >"$work/apt.log" 2>&1 ||
@@ -52,15 +46,15 @@ remove_package() {
     # shellcheck disable=SC2086
     apt_quiet purge kobalwig $brought
 }
-cleanup() {
+# The game and the X server first (the toolkit's cleanup), then the package and the user.
+package_cleanup() {
+    cleanup
     set +e
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     [ "$installed" = 1 ] && remove_package
     [ "$made_user" = 1 ] && userdel "$player" 2>/dev/null
     rm -rf "$work"
 }
-trap cleanup EXIT
+trap package_cleanup EXIT
 
 # Files named after the game where a package or a program may leave them.
 game_files() {
@@ -84,41 +78,29 @@ desktop=/usr/share/applications/kobalwig.desktop
 command=$(sed -n 's/^Exec=//p' "$desktop")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 
-exec 3<>"$work/displayfd"
-# -noreset: the server would reset when the player's game, its last client, leaves, and
-# refuse the connections of the root run that comes next.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/displayfd" ] && break
-    sleep 0.05
-done
-display=":$(head -n1 "$work/displayfd")"
-export DISPLAY=$display
+# With -noreset: the server would reset when the player's game, its last client, leaves,
+# and refuse the connections of the root run that comes next.
+start_xvfb
+display=$DISPLAY
 
 # The menu's command, as the player, in a session's plain environment.
 (cd "$home" && exec setpriv --reuid="$(id -u "$player")" --regid="$(id -g "$player")" --init-groups \
     env -i HOME="$home" USER="$player" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games $command) &
-game_pid=$!
+GAME_PID=$!
 
 # A splash may come first; a click takes it away.
 start="Kobalwig | der Tolpo-Shooter"
-first=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
-    fail "no window of the game"
+first=$(wait_splash) || fail "no window of the game"
 if [ "$(xdotool getwindowname "$first")" != "$start" ]; then
-    xdotool mousemove --window "$first" 20 20 click 1
+    click_middle "$first"
 fi
-win=$(timeout 20 xdotool search --sync --onlyvisible --name "^$start\$" | head -n1) ||
-    fail "no start window"
+win=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "no start window"
 class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
 [ "$class" = "$wm_class" ] || fail "window class $class, the menu entry expects $wm_class"
 "$xclose" "$start" || fail "could not ask the start window to close"
-timeout 20 tail --pid="$game_pid" -f /dev/null || fail "the game did not end"
-code=0
-wait "$game_pid" || code=$?
-game_pid=
-[ "$code" = 0 ] || fail "exit code $code"
+wait_game
+[ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE"
 
 [ -f "$data/kobalwig.hsc" ] || fail "no high-score file in $data"
 [ "$(stat -c %U "$data/kobalwig.hsc")" = "$player" ] || fail "the file is not the player's"
@@ -141,20 +123,15 @@ marker=$work/before-root
 touch "$marker"
 (cd "$roothome" && exec env -i HOME="$roothome" USER=root DISPLAY="$display" SDL_AUDIODRIVER=dummy \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games $command) &
-game_pid=$!
-first=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
-    fail "root: no window of the game"
+GAME_PID=$!
+first=$(wait_splash) || fail "root: no window of the game"
 if [ "$(xdotool getwindowname "$first")" != "$start" ]; then
-    xdotool mousemove --window "$first" 20 20 click 1
+    click_middle "$first"
 fi
-timeout 20 xdotool search --sync --onlyvisible --name "^$start\$" >/dev/null ||
-    fail "root: no start window"
+wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "root: no start window"
 "$xclose" "$start" || fail "root: could not ask the start window to close"
-timeout 20 tail --pid="$game_pid" -f /dev/null || fail "root: the game did not end"
-code=0
-wait "$game_pid" || code=$?
-game_pid=
-[ "$code" = 0 ] || fail "root: exit code $code"
+wait_game
+[ "$GAME_CODE" = 0 ] || fail "root: exit code $GAME_CODE"
 [ -f "$roothome/.local/share/kobalwig/kobalwig.hsc" ] || fail "root: no table in root's data folder"
 written=$(find /usr -xdev -newer "$marker" \( -iname '*kobalwig*' -o -path '/usr/games/*' \) 2>/dev/null)
 [ -z "$written" ] || fail "root's game wrote under /usr: $written"
