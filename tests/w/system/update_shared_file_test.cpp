@@ -44,7 +44,11 @@ class UpdateSharedFileTest : public testing::Test {
         return [this](const WFileContents& current) {
             seen.push_back(current);
             std::string bytes = current.bytes.empty() ? std::string(1, '\0') : current.bytes;
-            bytes.insert(bytes.size() - 1, "+");
+            // A "+" before the last byte. Not with insert: GCC 12 at -O3 warns of an
+            // overlap there that cannot happen (-Wrestrict).
+            const char last = bytes.back();
+            bytes.back() = '+';
+            bytes.push_back(last);
             return bytes;
         };
     }
