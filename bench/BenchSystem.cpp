@@ -90,14 +90,19 @@ class TimedDisplay final : public WDisplay {
 // The sound output, timing every call that does not wait by design.
 class TimedAudio final : public WAudio {
   public:
-    TimedAudio(std::unique_ptr<WAudio> inner, double& worstMs)
-        : inner_(std::move(inner)), worstMs_(worstMs) {}
+    TimedAudio(std::unique_ptr<WAudio> inner, double& worstMs, std::vector<BenchSoundCall>& sounds)
+        : inner_(std::move(inner)), worstMs_(worstMs), sounds_(sounds) {}
     bool HasOutputDevice() const override { return inner_->HasOutputDevice(); }
     bool Play(const std::shared_ptr<const WSound>& sound, WSoundMode mode) override {
         return Timed(mode != WSoundMode::Sync, [&] { return inner_->Play(sound, mode); });
     }
     bool PlayWave(std::span<const std::uint8_t> wave, WSoundMode mode) override {
-        return Timed(mode != WSoundMode::Sync, [&] { return inner_->PlayWave(wave, mode); });
+        const BenchTime at = std::chrono::steady_clock::now();
+        const bool played =
+            Timed(mode != WSoundMode::Sync, [&] { return inner_->PlayWave(wave, mode); });
+        if (played)
+            sounds_.push_back({at, wave, mode});
+        return played;
     }
     bool IsPlaying() const override {
         return Timed(true, [&] { return inner_->IsPlaying(); });
@@ -122,6 +127,7 @@ class TimedAudio final : public WAudio {
     }
     std::unique_ptr<WAudio> inner_;
     double& worstMs_;
+    std::vector<BenchSoundCall>& sounds_;
 };
 
 }  // namespace
@@ -134,7 +140,7 @@ BenchSystem::BenchSystem() {
         display_ = std::make_unique<TimedDisplay>(std::move(sdl), presented_);
     // As the program does: the event source closes the idle sound device when it waits.
     audio_ = std::make_unique<TimedAudio>(
-        std::make_unique<WSoundPlayer>(WSdlAudioDevice::Create(clock_)), audioWorstMs_);
+        std::make_unique<WSoundPlayer>(WSdlAudioDevice::Create(clock_)), audioWorstMs_, sounds_);
     events_ = std::make_unique<WSdlEvents>(clock_, raw, audio_.get());
 }
 

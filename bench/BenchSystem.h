@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "w/app/WClock.h"
 #include "w/app/WMachine.h"
@@ -14,6 +16,13 @@ class WSdlDisplay;
 class WSdlEvents;
 
 using BenchTime = std::chrono::steady_clock::time_point;
+
+// A sound the program played: when, which WAVE resource, and how.
+struct BenchSoundCall {
+    BenchTime at;
+    std::span<const std::uint8_t> wave;
+    WSoundMode mode;
+};
 
 // The real clock, read finer than the program reads it: a timer due at millisecond n
 // of the program's clock is due at Epoch() + n ms.
@@ -47,6 +56,9 @@ class BenchSystem final : public WMachine, public WDesktop {
     // closes an idle device.
     double AudioWorstMs() const { return audioWorstMs_; }
     void ResetAudioWorst() { audioWorstMs_ = 0; }
+    // Every sound played from now on, for bare SDL to play the same at the same times.
+    void RecordSounds() { sounds_.clear(); }
+    const std::vector<BenchSoundCall>& Sounds() const { return sounds_; }
     // Runs after every present, once its pixels have gone to the screen.
     void OnPresented(std::function<void()> callback) { presented_ = std::move(callback); }
 
@@ -57,6 +69,7 @@ class BenchSystem final : public WMachine, public WDesktop {
     std::unique_ptr<WAudio> audio_;
     std::function<void()> presented_;
     double audioWorstMs_ = 0;
+    std::vector<BenchSoundCall> sounds_;
 };
 
 double Ms(std::chrono::steady_clock::duration d);

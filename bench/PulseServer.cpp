@@ -19,6 +19,12 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFrameBytes = 4;  // 16-bit stereo
 
+// Louder than the rounding the server's resampler leaves in silence.
+bool Loud(std::uint8_t low, std::uint8_t high) {
+    const auto sample = static_cast<std::int16_t>(low | (high << 8));
+    return sample > 64 || sample < -64;
+}
+
 bool CanConnect(const std::string& path) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -181,16 +187,20 @@ void MonitorRecorder::Read() {
         if (got <= 0)
             return;
         bytesRead_ += got;
-        if (!first_.Armed())
-            continue;
         const std::size_t size = static_cast<std::size_t>(got);
+        const auto at = [&](std::size_t i) {
+            const auto framesAfter = static_cast<std::int64_t>((size - i) / kFrameBytes);
+            return now - framesAfter * 1'000'000'000 / kRate;
+        };
+        std::size_t last = size;
         for (std::size_t i = 0; i + 1 < size; i += 2) {
-            const auto sample = static_cast<std::int16_t>(buffer[i] | (buffer[i + 1] << 8));
-            if (sample > 64 || sample < -64) {
-                const auto framesAfter = static_cast<std::int64_t>((size - i) / kFrameBytes);
-                first_.Heard(now - framesAfter * 1'000'000'000 / kRate);
-                break;
-            }
+            if (!Loud(buffer[i], buffer[i + 1]))
+                continue;
+            if (first_.Armed())
+                first_.Heard(at(i));
+            last = i;
         }
+        if (last != size)
+            first_.Loud(at(last));
     }
 }

@@ -2,36 +2,44 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "bench/BenchField.h"
 #include "bench/FirstHeard.h"
 #include "w/app/WTimer.h"
 
-// Clicks the figure after each pause, as a player does; the figure's handler plays the
-// shot synchronously, as the field does. For each shot: the milliseconds from the click
-// to its first sound heard (negative when none was) and those the call held the UI
-// thread.
-struct Shooter {
-    BenchField& field;
-    FirstHeard& heard;
-    std::vector<std::uint32_t> pauses;
-    std::vector<double> latencies;
-    std::vector<double> blocked;
+// Clicks the figure after each pause; the figure's handler plays the shot synchronously,
+// as the field does, and notes when the shot was first heard and when it returned.
+class Shooter {
+  public:
+    struct Shot {
+        std::chrono::steady_clock::time_point clicked;
+        std::chrono::steady_clock::time_point returned;
+        // Click to the first sound heard; negative when none was.
+        double firstMs = 0;
+    };
 
-    Shooter(BenchField& f, FirstHeard& h, std::vector<std::uint32_t> p);
+    // `afterShot` runs in the handler, once the shot has returned.
+    Shooter(BenchField& field, FirstHeard& heard, std::vector<std::uint32_t> pauses,
+            std::function<void(const Shot&)> afterShot = {});
     ~Shooter();
     Shooter(const Shooter&) = delete;
     Shooter& operator=(const Shooter&) = delete;
 
-    // Until the last pause's shot.
+    // Runs the loop until the last shot.
     void Run();
+    const std::vector<Shot>& Shots() const { return shots_; }
 
   private:
     bool Click(WObject*, WEventData*);
-    bool Shot(WObject*, WMouseEventData*);
+    bool Fire(WObject*, WMouseEventData*);
 
+    BenchField& field_;
+    FirstHeard& heard_;
+    std::vector<std::uint32_t> pauses_;
+    std::function<void(const Shot&)> afterShot_;
+    std::vector<Shot> shots_;
     WTimer timer_;
-    std::size_t next_ = 0;
     std::chrono::steady_clock::time_point clicked_;
 };

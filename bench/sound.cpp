@@ -66,10 +66,13 @@ int main() {
                 Shooter shooter(field, first.Heard(),
                                 {500, 300, 300, 300, 300, 300, 300, 300, 8000});
                 shooter.Run();
-                afterSilence = shooter.latencies.back();
-                shooter.latencies.pop_back();
-                open = Median(shooter.latencies);
-                worstOpen = Worst(shooter.latencies);
+                std::vector<double> latencies;
+                for (const Shooter::Shot& shot : shooter.Shots())
+                    latencies.push_back(shot.firstMs);
+                afterSilence = latencies.back();
+                latencies.pop_back();
+                open = Median(latencies);
+                worstOpen = Worst(latencies);
             }
             // The device's day on the UI thread: sounds now and then, closing after the
             // silence, opened by a sound, closing again.

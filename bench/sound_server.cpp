@@ -1,17 +1,23 @@
 // Sound on the sound server that desktops run: a private PulseAudio server with a null
 // sink, started here, and the program's real sound path into it.
 //  - A whole 30-second game, played by a bench that shoots every second figure: the CPU
-//    and the wake-ups a second of the game and of the server (goal: both together under
-//    1 % of a core).
+//    and the wake-ups a second of the game and of the server, beside bare SDL playing the
+//    same sounds at the same times, each on a device opened at the sound's own rate only
+//    while it sounds (goal: game + server within 1.5 x bare + server).
 //  - A click on a figure to the first sample of its shot at the server's monitor source
 //    (goal: median under 10 ms, 99th percentile under 20 ms), after short pauses and
-//    after 8 s of silence. The monitor is recorded only for this part: the recording
-//    keeps the server awake, so it would count in the CPU.
-// Run on an X server (Xvfb with a 1920 x 1080 x 24 screen); needs pulseaudio and parec.
+//    after 8 s of silence; and the synchronous shot's return against its last sample at
+//    the monitor (goal: median under 20 ms, 99th percentile under 40 ms).
+//  - The splash's sounds: from the shot's last sample to the cry's first at the monitor,
+//    where the splash waits 500 ms between them.
+// The monitor is recorded only for the latency parts: the recording keeps the server
+// awake, so it would count in the CPU. Run on an X server (Xvfb with a 1920 x 1080 x 24
+// screen); needs pulseaudio and parec.
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "assets/PlayResourceSound.h"
@@ -21,10 +27,15 @@
 #include "bench/PulseServer.h"
 #include "bench/Shooter.h"
 #include "bench/bare/BareSdl.h"
+#include "bench/bare/BareSounds.h"
 #include "game/Spiel.h"
 #include "highscore/WHighScore.h"
 #include "w/app/WMessageQueue.h"
+#include "w/app/WSystemTime.h"
 #include "w/app/WTimer.h"
+#include "w/media/WModule.h"
+#include "w/media/WResourceType.h"
+#include "w/media/WWave.h"
 
 namespace {
 
@@ -60,36 +71,74 @@ std::vector<std::uint32_t> Pauses(int shots) {
     return pauses;
 }
 
-void Game(BenchSystem& system, PulseServer& server) {
-    ProcessUsage game0;
-    ProcessUsage game1;
-    PulseServer::Usage server0;
-    PulseServer::Usage server1;
+struct Cost {
     double seconds = 0;
+    double ownCpu = 0;
+    double serverCpu = 0;
+    double ownWakeUps = 0;
+    double serverWakeUps = 0;
+    double Together() const { return ownCpu + serverCpu; }
+};
+
+// Measures `body` on this process and the server, in per cent of a core and wake-ups a
+// second.
+template <class Body>
+Cost Measure(PulseServer& server, Body body) {
+    const ProcessUsage own0 = OwnUsage();
+    const PulseServer::Usage server0 = server.Now();
+    const auto t0 = std::chrono::steady_clock::now();
+    body();
+    Cost cost;
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const ProcessUsage own1 = OwnUsage();
+    const PulseServer::Usage server1 = server.Now();
+    cost.ownCpu = (own1.cpuSeconds - own0.cpuSeconds) / cost.seconds * 100;
+    cost.serverCpu = (server1.cpuSeconds - server0.cpuSeconds) / cost.seconds * 100;
+    cost.ownWakeUps = static_cast<double>(own1.wakeUps - own0.wakeUps) / cost.seconds;
+    cost.serverWakeUps = static_cast<double>(server1.wakeUps - server0.wakeUps) / cost.seconds;
+    return cost;
+}
+
+void Game(BenchSystem& system, PulseServer& server) {
     int score = 0;
+    std::vector<BenchSoundCall> sounds;
+    BenchTime start;
+    Cost game;
     RunBench(system, [&] {
         WHighScore table;
         table.SetDefaults();
         Spiel spiel;
         spiel.SetSettings(50, 600, 30, &table, false, false);
         Player player(spiel);
-        game0 = OwnUsage();
-        server0 = server.Now();
-        const auto t0 = std::chrono::steady_clock::now();
-        spiel.Create(nullptr);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        game1 = OwnUsage();
-        server1 = server.Now();
+        system.RecordSounds();
+        start = std::chrono::steady_clock::now();
+        game = Measure(server, [&] { spiel.Create(nullptr); });
         score = spiel.score;
+        sounds = system.Sounds();
     });
-    const double gameCpu = (game1.cpuSeconds - game0.cpuSeconds) / seconds * 100;
-    const double serverCpu = (server1.cpuSeconds - server0.cpuSeconds) / seconds * 100;
+    // Bare SDL plays the same sounds at the same moments, for as long.
+    const Cost bare = Measure(server, [&] {
+        BareSounds audio;
+        const BenchTime t0 = std::chrono::steady_clock::now();
+        for (const BenchSoundCall& call : sounds) {
+            audio.Idle(t0 + (call.at - start));
+            audio.Play(call.wave, call.mode == WSoundMode::Sync);
+        }
+        audio.Idle(t0 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(game.seconds)));
+    });
     std::printf(
-        "a whole 30-second game (%.1f s, score %d): game %.2f %% of a core, %.0f wake-ups/s; "
-        "server %.2f %%, %.0f wake-ups/s; together %.2f %% (goal < 1 %%)\n",
-        seconds, score, gameCpu, static_cast<double>(game1.wakeUps - game0.wakeUps) / seconds,
-        serverCpu, static_cast<double>(server1.wakeUps - server0.wakeUps) / seconds,
-        gameCpu + serverCpu);
+        "a whole 30-second game (%.1f s, score %d, %zu sounds): game %.2f %% of a core, %.0f "
+        "wake-ups/s; server %.2f %%, %.0f wake-ups/s; together %.2f %%\n",
+        game.seconds, score, sounds.size(), game.ownCpu, game.ownWakeUps, game.serverCpu,
+        game.serverWakeUps, game.Together());
+    std::printf(
+        "bare SDL, the same sounds at the same times (%.1f s): bare %.2f %%, %.0f wake-ups/s; "
+        "server %.2f %%, %.0f wake-ups/s; together %.2f %%\n",
+        bare.seconds, bare.ownCpu, bare.ownWakeUps, bare.serverCpu, bare.serverWakeUps,
+        bare.Together());
+    std::printf("  game + server against bare + server: %.2f (goal <= 1.5)\n",
+                game.Together() / bare.Together());
 }
 
 void ServerIdle(PulseServer& server) {
@@ -101,19 +150,57 @@ void ServerIdle(PulseServer& server) {
                 static_cast<double>(after.wakeUps - before.wakeUps) / 5);
 }
 
+// Where a sound's first and last loud samples lie in it, in milliseconds from its start
+// and to its end: the monitor hears a sound from its first loud sample to its last.
+struct Loudness {
+    double leadMs = 0;
+    double tailMs = 0;
+};
+
+Loudness LoudnessOf(const char* name) {
+    WWave wave;
+    Loudness loudness;
+    if (!ParseWave(WModule::Program().Find(WResourceType::Wave, name), wave) ||
+        wave.samples.empty())
+        return loudness;
+    const auto loud = [](std::int16_t s) { return s > 64 || s < -64; };
+    const auto first = std::find_if(wave.samples.begin(), wave.samples.end(), loud);
+    const auto last = std::find_if(wave.samples.rbegin(), wave.samples.rend(), loud);
+    const double perSample = 1000.0 / wave.rate / wave.channels;
+    loudness.leadMs = static_cast<double>(first - wave.samples.begin()) * perSample;
+    loudness.tailMs = static_cast<double>(last - wave.samples.rbegin()) * perSample;
+    return loudness;
+}
+
+double MsBetween(std::int64_t fromNs, std::chrono::steady_clock::time_point to) {
+    const std::int64_t toNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(to.time_since_epoch()).count();
+    return static_cast<double>(toNs - fromNs) / 1e6;
+}
+
 void Latency(BenchSystem& system, PulseServer& server, int shots) {
     MonitorRecorder monitor(server);
     monitor.WaitUntilRecording();
     const std::vector<std::uint32_t> pauses = Pauses(shots);
     std::vector<double> latencies;
     std::vector<double> blocked;
+    std::vector<double> lateAtEnd;
     RunBench(system, [&] {
+        const Loudness peng = LoudnessOf("PENG");
         BenchField field;
         field.Open(true);
-        Shooter shooter(field, monitor.Heard(), pauses);
+        // The monitor hands on the shot's last samples a little after the server played
+        // them: the end is read once they are surely in.
+        Shooter shooter(field, monitor.Heard(), pauses, [&](const Shooter::Shot& shot) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            const std::int64_t lastNs = monitor.Heard().LastLoudNs();
+            lateAtEnd.push_back(MsBetween(lastNs, shot.returned) - peng.tailMs);
+        });
         shooter.Run();
-        latencies = shooter.latencies;
-        blocked = shooter.blocked;
+        for (const Shooter::Shot& shot : shooter.Shots()) {
+            latencies.push_back(shot.firstMs);
+            blocked.push_back(Ms(shot.returned - shot.clicked));
+        }
     });
     std::vector<double> shortPause;
     std::vector<double> afterSilence;
@@ -137,17 +224,41 @@ void Latency(BenchSystem& system, PulseServer& server, int shots) {
         "median %.2f ms, worst %.2f ms\n",
         Percentile(shortPause, 0.5), Percentile(shortPause, 0.99), afterSilence.size(),
         Percentile(afterSilence, 0.5), Percentile(afterSilence, 1.0));
-    // The slowest shots, with the pause before them.
-    std::vector<std::pair<double, std::uint32_t>> slowest;
-    for (std::size_t i = 0; i < latencies.size(); ++i)
-        slowest.emplace_back(latencies[i], pauses[i]);
-    std::sort(slowest.rbegin(), slowest.rend());
-    std::printf("  slowest:");
-    for (std::size_t i = 0; i < slowest.size() && i < 5; ++i)
-        std::printf(" %.1f ms after %u ms,", slowest[i].first, slowest[i].second);
-    std::printf("\n");
-    std::printf("  the synchronous shot (450 ms) returns after: median %.0f ms, worst %.0f ms\n",
+    std::printf(
+        "the synchronous shot (450 ms) returns after its last sample at the monitor: median "
+        "%.1f ms, 99th percentile %.1f ms, earliest %.1f ms (goal < 20 ms, p99 < 40 ms; "
+        "negative: before it)\n",
+        Percentile(lateAtEnd, 0.5), Percentile(lateAtEnd, 0.99), Percentile(lateAtEnd, 0));
+    std::printf("  click to the shot's return: median %.0f ms, worst %.0f ms\n",
                 Percentile(blocked, 0.5), Percentile(blocked, 1.0));
+}
+
+// The splash's sounds as its timer plays them, `times` times: the shot, the 500 ms wait,
+// the cry. The pause is from the shot's last sample at the monitor to the cry's first.
+void SplashPause(BenchSystem& system, PulseServer& server, int times) {
+    MonitorRecorder monitor(server);
+    monitor.WaitUntilRecording();
+    std::vector<double> pauses;
+    RunBench(system, [&] {
+        const Loudness peng = LoudnessOf("PENG");
+        const Loudness aua = LoudnessOf("AUA");
+        for (int i = 0; i < times; ++i) {
+            PlayResourceSound("PENG", SND_RESOURCE | SND_SYNC, nullptr);
+            WBlockingWait(500);
+            const std::int64_t pengEndNs = monitor.Heard().LastLoudNs();
+            monitor.Arm();
+            const auto t0 = std::chrono::steady_clock::now();
+            PlayResourceSound("AUA", SND_RESOURCE | SND_SYNC, nullptr);
+            const double first = monitor.MsSince(t0);
+            if (first >= 0)
+                pauses.push_back(MsBetween(pengEndNs, t0) + first - peng.tailMs - aua.leadMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
+    });
+    std::printf(
+        "the splash's pause, the shot's last sample to the cry's first at the monitor, %zu "
+        "times: median %.1f ms, 99th percentile %.1f ms (goal 500 ms)\n",
+        pauses.size(), Percentile(pauses, 0.5), Percentile(pauses, 0.99));
 }
 
 // Bare SDL doing the same job in the same conditions: a fresh device for each tone,
@@ -172,7 +283,7 @@ std::vector<double> BareLatencies(PulseServer& server, const std::vector<std::ui
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int shots = std::max(1, argc > 1 ? std::atoi(argv[1]) : 60);
+    const int shots = std::max(1, argc > 1 ? std::atoi(argv[1]) : 30);
     PulseServer server;
     if (!server.Running()) {
         std::fprintf(stderr, "pulseaudio did not start (scripts/setup installs it)\n");
@@ -187,6 +298,7 @@ int main(int argc, char** argv) {
     ServerIdle(server);
     Game(system, server);
     Latency(system, server, shots);
+    SplashPause(system, server, shots);
     const std::vector<double> bare = BareLatencies(server, Pauses(shots));
     std::printf(
         "bare SDL, a fresh device for each tone after the same pauses: median %.2f ms, "
