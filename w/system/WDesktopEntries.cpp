@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "w/system/WGio.h"
+#include "w/system/WSessionBus.h"
 
 namespace {
 struct GObjectUnref {
@@ -17,6 +18,20 @@ struct GFree {
 template <class T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 using GText = std::unique_ptr<gchar, GFree>;
+
+// The browser gets the user's environment, not what the game changed for itself.
+GObjectPtr<GAppLaunchContext> UserLaunchContext() {
+    GObjectPtr<GAppLaunchContext> context(W_GIO(g_app_launch_context_new)());
+    const WUserEnvironment changes = WUserEnvironmentChanges();
+    for (const std::string& entry : changes.restored) {
+        const std::size_t equals = entry.find('=');
+        W_GIO(g_app_launch_context_setenv)
+        (context.get(), entry.substr(0, equals).c_str(), entry.c_str() + equals + 1);
+    }
+    for (const std::string& name : changes.unset)
+        W_GIO(g_app_launch_context_unsetenv)(context.get(), name.c_str());
+    return context;
+}
 }  // namespace
 
 bool WDefaultEntryForExtension(std::string_view extension, std::string& entry) {
@@ -72,7 +87,8 @@ bool WOpenWebAddress(std::string_view address) {
             (hasScheme ? std::string() : std::string(handler.scheme)) + std::string(address);
         GList uris = {uri.data(), nullptr, nullptr};
         GError* error = nullptr;
-        const gboolean launched = W_GIO(g_app_info_launch_uris)(app.get(), &uris, nullptr, &error);
+        const gboolean launched =
+            W_GIO(g_app_info_launch_uris)(app.get(), &uris, UserLaunchContext().get(), &error);
         g_clear_error(&error);
         if (launched)
             return true;
