@@ -15,8 +15,11 @@ FROZEN=
 trap '[ -z "$FROZEN" ] || kill -CONT "$FROZEN" 2>/dev/null || true; cleanup' EXIT
 
 # The game lets go of the display 0.4 s after the signal, and ends at 0.9 s whatever
-# holds it; the rest is for a loaded machine.
-BOUND_S=2
+# holds it once it has saved (each case prints its time: about 0.4 s, 0.9 s where a
+# library spins on the dead connection). A machine too loaded to save by then is given
+# until 3 s; the rest is for the load. Held, the game would run as long as the server
+# stays stopped.
+BOUND_S=5
 BACKGROUND="32 64 96"
 FACE="192 192 192"
 
