@@ -26,15 +26,24 @@ bool Near(std::uint32_t pixel, std::uint32_t want) {
     return (pixel >> 24) == 0xFF;
 }
 
+struct JpegCase {
+    const char* resource;
+    bool progressive;
+};
+
+void PrintTo(const JpegCase& c, std::ostream* os) {
+    *os << c.resource;
+}
+
 // Both fixtures show red on the left half and blue on the right, 24 x 16.
-class JpegDecodeTest : public testing::TestWithParam<std::pair<const char*, bool>> {};
+class JpegDecodeTest : public testing::TestWithParam<JpegCase> {};
 
 TEST_P(JpegDecodeTest, DecodesColoursInPlace) {
-    const WBuffer buffer = Resource(GetParam().first);
+    const WBuffer buffer = Resource(GetParam().resource);
     WJpeg jpeg;
     WJpegInfo info;
     ASSERT_TRUE(jpeg.ReadInfo(buffer, info));
-    EXPECT_EQ(info.progressive, GetParam().second);
+    EXPECT_EQ(info.progressive, GetParam().progressive);
     EXPECT_EQ(info.components, 3);
     WBitmap bitmap;
     ASSERT_TRUE(jpeg.Decode(buffer, bitmap));
@@ -45,8 +54,8 @@ TEST_P(JpegDecodeTest, DecodesColoursInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Processes, JpegDecodeTest,
-                         testing::Values(std::pair{"BASELINE", false},
-                                         std::pair{"PROGRESSIVE", true}));
+                         testing::Values(JpegCase{"BASELINE", false},
+                                         JpegCase{"PROGRESSIVE", true}));
 
 TEST(JpegRejectTest, BadBuffersLeaveTheBitmapEmpty) {
     const WBuffer good = Resource("BASELINE");
