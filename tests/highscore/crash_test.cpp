@@ -102,6 +102,7 @@ TEST(HighScoreCrash, AKilledSaveLeavesAWholeTableAndTheNextSaveClearsUp) {
 // moment, in every order the scheduler picks: every entry is in the file, as far as
 // nine places hold them, and no temporary file stays behind.
 TEST(HighScoreCrash, GamesSavingAtOnceKeepEveryEntry) {
+    constexpr int kEveryTurnMs = 120'000;
     // The games take turns by the folder: nothing but the table is left in it.
     const std::vector<std::string> expectedNames = {"kobalwig.hsc"};
     for (const int games : {2, 3, 10}) {
@@ -129,8 +130,14 @@ TEST(HighScoreCrash, GamesSavingAtOnceKeepEveryEntry) {
                     char byte = 0;
                     [[maybe_unused]] const ssize_t got = read(go[0], &byte, 1);
                     table.EnterScore(101 + game, WString::Format("spiel %i", game));
-                    table.SaveToFile(path);
-                    _exit(0);
+                    // Each waits for the others' turns as long as they take: on a loaded
+                    // machine ten saves in a row outlast a game's own patience, and the
+                    // merge is what this test holds, not that patience.
+                    const WSharedFileUpdate update = table.SaveToFile(path, kEveryTurnMs);
+                    // Unchanged: the nine places already hold better scores than this one.
+                    const bool saved = update == WSharedFileUpdate::Written ||
+                                       update == WSharedFileUpdate::Unchanged;
+                    _exit(saved ? 0 : 10 + static_cast<int>(update));
                 }
                 children.push_back(child);
             }
@@ -139,7 +146,8 @@ TEST(HighScoreCrash, GamesSavingAtOnceKeepEveryEntry) {
             for (const pid_t child : children) {
                 int status = 0;
                 ASSERT_EQ(waitpid(child, &status, 0), child);
-                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                    << "a game's save ended with " << WEXITSTATUS(status);
             }
             // The best first: the games' scores, then the defaults below them.
             hsc::Table expected;
