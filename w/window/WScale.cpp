@@ -77,9 +77,12 @@ std::optional<int> WScaleFromVariable(const char* value) {
     return scale;
 }
 
-int WDesktopScale(const char* gdkScale, std::string_view xResources, int outputScale) {
+int WDesktopScale(const char* gdkScale, std::string_view xResources, int outputScale,
+                  std::optional<int> windowScaling) {
     if (const auto asked = WScaleFromVariable(gdkScale))
         return *asked;
+    if (windowScaling && *windowScaling >= 1 && *windowScaling <= kMaxScale)
+        return *windowScaling;
     if (const auto dpi = WXftDpi(xResources))
         return WScaleForDpi(*dpi);
     if (outputScale >= 1)

@@ -38,6 +38,9 @@ std::optional<int> WScaleFromVariable(const char* value);
 // still holds 640 x 480 of the program's pixels: the field must be larger than its
 // largest figure, and the start window must fit. Never below 1.
 int WFitScale(int factor, int deviceWidth, int deviceHeight);
-// The desktop's choice: GDK_SCALE where it names one, else Xft.dpi, else the scale the
-// compositor gives the output (0 where none is known), else 1.
-int WDesktopScale(const char* gdkScale, std::string_view xResources, int outputScale);
+// The desktop's choice, as GTK makes it: GDK_SCALE where it names one, else the window
+// scale the desktop's settings publish (XSETTINGS Gdk/WindowScalingFactor, from 1 to 8),
+// else Xft.dpi, else the scale the compositor gives the output (0 where none is known),
+// else 1.
+int WDesktopScale(const char* gdkScale, std::string_view xResources, int outputScale,
+                  std::optional<int> windowScaling = std::nullopt);

@@ -172,6 +172,32 @@ TEST(ScaleTest, TheDesktopsChoiceGoesGdkScaleThenXftDpiThenTheOutput) {
             << c.outputScale;
 }
 
+// GTK's window scale from the desktop's settings comes after GDK_SCALE and before
+// Xft.dpi, which then sizes GTK's fonts alone; a value outside 1 to 8 is not one.
+TEST(ScaleTest, TheDesktopsWindowScalingComesBetweenGdkScaleAndXftDpi) {
+    struct Case {
+        const char* gdkScale;
+        const char* resources;
+        std::optional<int> windowScaling;
+        int factor;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "", 2, 2},
+        {nullptr, "Xft.dpi:\t192\n", 1, 1},
+        {nullptr, "Xft.dpi:\t96\n", 3, 3},
+        {"1", "", 2, 1},
+        {"3", "Xft.dpi:\t96\n", 2, 3},
+        {nullptr, "Xft.dpi:\t192\n", std::nullopt, 2},
+        {nullptr, "Xft.dpi:\t192\n", 0, 2},
+        {nullptr, "Xft.dpi:\t192\n", 9, 2},
+        {nullptr, "", -2, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WDesktopScale(c.gdkScale, c.resources, 0, c.windowScaling), c.factor)
+            << (c.gdkScale ? c.gdkScale : "unset") << " | " << c.resources << " | "
+            << c.windowScaling.value_or(-99);
+}
+
 // GDK_SCALE asks for a whole factor from 1 to 8. A refused value is as if it were not
 // set: the X resources' 288 dpi decide then, at 3.
 TEST(ScaleTest, GdkScaleTakesTheWholeFactorsFromOneToEightAndNothingElse) {

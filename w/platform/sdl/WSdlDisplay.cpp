@@ -64,8 +64,9 @@ WScale WSdlDisplay::DesktopScale(const char* driver, std::optional<WRect>& monit
     monitor = desktop.primary;
     // A scale the monitor is too small for would leave the field no room for a figure.
     const WRect shown = desktop.Monitor();
-    const WScale scale{
-        WFitScale(WDesktopScale(SDL_getenv("GDK_SCALE"), desktop.resources, 0), shown.w, shown.h)};
+    const WScale scale{WFitScale(
+        WDesktopScale(SDL_getenv("GDK_SCALE"), desktop.resources, 0, desktop.windowScaling),
+        shown.w, shown.h)};
     // The desktop's cursors at the size that matches: libXcursor takes the variable
     // before the resource and the dpi, so set it only where the user has chosen neither.
     const bool sizeChosen = SDL_getenv("XCURSOR_SIZE") != nullptr ||
