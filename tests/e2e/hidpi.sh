@@ -2,7 +2,8 @@
 # The game on a dense screen, 3840 x 2160 at 192 dpi with Xft.dpi 192 in the X
 # resources, as a desktop sets it: every window shows at twice its size (the splash
 # 700 x 800, the start window's client area 1078 x 764, its figure 136 x 160), the
-# pointer is the scope at twice its size, a click in the middle of a control hits it,
+# pointer is the scope at twice its size, a click in the middle of a control hits it and
+# a move over one changes the pointer's shape there (the hand over the maker's picture),
 # and on the field, which covers the screen, the medium figure to shoot is 238 x 280.
 # Then GDK_SCALE=2 without Xft.dpi: on 2560 x 1600 the splash is 700 x 800 and the
 # desktop's arrow (Adwaita's) is asked for at 48 x 48; on 1024 x 768, too small for
@@ -44,6 +45,16 @@ click_control "$start" ID_FORM1 Highscore
 wait_window "Kobalwig \| Die Highscores" >/dev/null || fail "a click on Highscore's middle missed it"
 "$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
 wait_window "Kobalwig \| der Tolpo-Shooter" >/dev/null || fail "the start window went"
+
+# The pointer's moves land in the program's pixels too: over the maker's picture (133)
+# it is the hand, enlarged, and above the picture, still in the window, the arrow.
+read -r px py < <(control_at ID_FORM1 133 "$GAME_SCALE")
+xdotool mousemove --window "$start" "$px" "$py"
+hand() { cursor=$("$xlook" cursor) && [ "${cursor%% *}" = 64x64 ]; }
+eventually hand || fail "the pointer over the maker's picture is ${cursor:-not to be seen}, not the hand at 64 x 64"
+xdotool mousemove --window "$start" "$px" $((py - 70))
+arrow() { cursor=$("$xlook" cursor) && [ "${cursor%% *}" != 64x64 ]; }
+eventually arrow || fail "the pointer above the maker's picture is still ${cursor:-not to be seen}"
 
 # A game of 24 hours with slow figures: it lasts until the medium figure has shown.
 click_control "$start" ID_FORM1 "Die 24 Stunden von Le Muffke"
