@@ -31,9 +31,10 @@ FirstSample::~FirstSample() {
     rmdir(dir_.c_str());
 }
 
-// The driver writes one device buffer (4096 frames of 16-bit stereo) at a time and waits
-// 4096 * 1000 / 44100 = 93 ms after each; a buffer is bigger than the stream's own, so
-// it reaches the pipe as it is written. A sample was handed on when its buffer arrived.
+// The driver writes one device buffer (2048 frames of a 22.05 kHz sound, 4096 of bare
+// SDL's 44.1 kHz tone) at a time and waits its length, 93 ms, after each; a buffer is
+// bigger than the stream's own, so it reaches the pipe as it is written. A sample was
+// handed on when its buffer arrived.
 void FirstSample::Read() {
     std::vector<std::uint8_t> buffer(1 << 16);
     while (!stop_) {

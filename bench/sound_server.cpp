@@ -115,6 +115,10 @@ void Game(BenchSystem& system, PulseServer& server) {
         game = Measure(server, [&] { spiel.Create(nullptr); });
         score = spiel.score;
         sounds = system.Sounds();
+        // The game's last device closes when the loop next waits: here, before bare SDL is
+        // measured in the same process.
+        system.Audio().CloseWhenIdle();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     });
     // Bare SDL plays the same sounds at the same moments, for as long.
     const Cost bare = Measure(server, [&] {

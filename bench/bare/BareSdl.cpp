@@ -80,7 +80,7 @@ bool BareAudio::Open() {
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    // The layer's buffer size.
+    // 93 ms a buffer, as long as the layer's at a sound's own rate.
     want.samples = 4096;
     want.callback = &BareAudio::Callback;
     want.userdata = this;

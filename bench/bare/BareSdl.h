@@ -35,8 +35,8 @@ class BareWindow {
     int y_ = 400;
 };
 
-// One SDL audio device in the program's format (44.1 kHz, 16-bit stereo, 4096-frame
-// buffers) whose callback plays a tone when told to.
+// One SDL audio device at 44.1 kHz, 16-bit stereo, with 4096-frame (93 ms)
+// buffers, whose callback plays a tone when told to.
 class BareAudio {
   public:
     // `open`: the device opens at once and stays open.
