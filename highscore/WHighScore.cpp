@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "highscore/HighScoreLocation.h"
+#include "w/app/WMachine.h"
 #include "w/app/WSystemTime.h"
 #include "w/core/WIntegerText.h"
 #include "w/system/WFileStart.h"
@@ -73,6 +74,16 @@ constexpr char kOlderLockEnding[] = ".lock";
 constexpr int kRetries = 4;
 constexpr std::uint32_t kRetryPauseMs = 250;
 
+// A quit comes within a second of its signal, so a save then waits for a live game's
+// turn only briefly.
+constexpr int kLiveSaveAtQuitMs = 250;
+
+int LiveSaveWaitMs() {
+    WMachine* machine = WMachine::Current();
+    return machine != nullptr && machine->Events().QuitPending() ? kLiveSaveAtQuitMs
+                                                                 : WHighScore::kLiveSaveMs;
+}
+
 // A turn that a later one may win: the lock kept or unusable for a while, or a write
 // that failed (an older game may have taken our temporary file away as its own left one).
 bool MayWinLater(WSharedFileUpdate update) {
@@ -132,7 +143,7 @@ WHighScore::SaveResult WHighScore::SaveToFile() {
     if (path.IsEmpty()) {
         return {unsaved.empty(), path};
     }
-    WSharedFileUpdate update = SaveToFile(path);
+    WSharedFileUpdate update = SaveToFile(path, LiveSaveWaitMs());
     for (int retry = 0; retry < kRetries && !unsaved.empty() && MayWinLater(update); ++retry) {
         WBlockingWait(kRetryPauseMs);
         update = SaveToFile(path, 0);

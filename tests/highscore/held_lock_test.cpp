@@ -31,13 +31,19 @@ const fs::path kTable = kFolder / "kobalwig.hsc";
 // message box is answered and its text kept.
 struct HeldLockGame {
     // afterName: runs that long after the name has been entered, on the program's clock.
-    explicit HeldLockGame(std::function<void()> afterName = {}, std::uint64_t afterMs = 0) {
+    // quitInTheEntry: a quit signal comes while the name is typed, instead of its Enter.
+    explicit HeldLockGame(std::function<void()> afterName = {}, std::uint64_t afterMs = 0,
+                          bool quitInTheEntry = false) {
         h.At(3500, [this] { h.spiel.score = 150; });
         h.WhenIdle([this] { Answer(); });
-        h.WhenIdle([this, afterName, afterMs] {
+        h.WhenIdle([this, afterName, afterMs, quitInTheEntry] {
             auto* dlg = dynamic_cast<eintrag*>(h.Popup());
             ASSERT_NE(dlg, nullptr) << "no name entry";
             h.system.Type(*dlg, "Gesperrt");
+            if (quitInTheEntry) {
+                h.system.Script().RaiseQuitSignal();
+                return;
+            }
             h.system.PressKey(*dlg, WKey::Enter);
             if (afterName) {
                 h.system.Script().After(afterMs, afterName);
@@ -119,5 +125,24 @@ TEST_F(HeldLock, AnEntryIsSavedOnceTheOtherGamesTurnIsOver) {
     EXPECT_EQ(game.messages.size(), 1u);
     EXPECT_EQ(game.h.Now(), kEnd + 500);
     EXPECT_EQ(OnDisk(), hsc::FileBytes(WithTheEntry()));
+}
+
+// A signal after the name or while it is typed (the name counts as confirmed then): the
+// save's pauses end at once, the box that would tell closes at once as the program
+// ends, and standard error still names the file.
+TEST_F(HeldLock, AQuitIsNotHeldUpByTheRetriesNorByTheBox) {
+    for (const bool inTheEntry : {false, true}) {
+        SCOPED_TRACE(inTheEntry ? "in the name entry" : "after the name");
+        std::optional<HeldLockGame> game;
+        const auto quit = [&game] { game->h.system.Script().RaiseQuitSignal(); };
+        game.emplace(inTheEntry ? std::function<void()>{} : quit, 0, inTheEntry);
+        testing::internal::CaptureStderr();
+        game->h.Play({.playTime = 1});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "kobalwig: the high scores could not be saved in " + kTable.string() + "\n");
+        EXPECT_EQ(game->h.Now(), kEnd) << "a pause ran on after the quit";
+        EXPECT_FALSE(game->h.spiel.IsCreated());
+        EXPECT_EQ(OnDisk(), hsc::FileBytes(hsc::kDefaults));
+    }
 }
 }  // namespace
