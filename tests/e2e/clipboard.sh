@@ -2,7 +2,8 @@
 # The play-time box and the desktop's clipboard, with xclip as the other program: what
 # the box copies, xclip reads; what xclip offers, the box pastes, up to its line break.
 # The box first holds "abc", which Start refuses, so only a select-all and a paste
-# that both worked start the game.
+# that both worked start the game. The paste ends at a lone carriage return, as at any
+# line break: past it, the box would hold 459, which Start refuses too.
 . "$(dirname "$0")/lib.sh"
 exe=$1
 xclose=$2
@@ -30,7 +31,7 @@ copy_arrived() { copied=$(xclip -o -selection clipboard 2>/dev/null) && [ "$copi
 eventually copy_arrived || fail "Ctrl+C put '${copied}' on the clipboard, not 'abc'"
 
 # xclip owns the clipboard until the game takes it back or it is stopped.
-printf '45\nrest' | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+printf '45\r9' | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
 XCLIP_PID=$!
 owner() { [ "$(xclip -o -selection clipboard 2>/dev/null | head -c 2)" = 45 ]; }
 eventually owner || fail "xclip did not take the clipboard"
