@@ -10,6 +10,7 @@
 #include "w/platform/sdl/WSdlQuitSignals.h"
 #include "w/platform/sdl/WSdlWindow.h"
 #include "w/platform/wayland/WWaylandConnection.h"
+#include "w/platform/wayland/WWaylandDesktop.h"
 #include "w/platform/x11/WX11Errors.h"
 #include "w/platform/x11/WX11Image.h"
 #include "w/platform/x11/WX11ScreenInfo.h"
@@ -42,24 +43,26 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
         if (name == nullptr || *name == '\0')
             continue;
         std::optional<WRect> monitor;
-        if (auto display = Open(desktop.driver, DesktopScale(desktop.driver, monitor))) {
-            display->monitor_ = monitor;
-            return display;
+        std::string refused;
+        if (const auto scale = DesktopScale(desktop.driver, monitor, refused)) {
+            if (auto display = Open(desktop.driver, *scale)) {
+                display->monitor_ = monitor;
+                return display;
+            }
         }
         whyNot += whyNot.empty() ? "" : "; ";
-        whyNot += WhyNot(desktop.driver, desktop.variable);
+        whyNot += refused.empty() ? WhyNot(desktop.driver, desktop.variable) : refused;
     }
     if (whyNot.empty())
         whyNot = "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
 }
 
-// Before SDL starts, which makes the arrow at once. Only X11's scale is ours to apply:
-// a Wayland compositor enlarges a window that does not say it drew at the output's
-// scale itself, so there the program stays at 1.
-WScale WSdlDisplay::DesktopScale(const char* driver, std::optional<WRect>& monitor) {
-    if (std::string(driver) != "x11")
-        return {};
+// Before SDL starts, which makes the arrow at once.
+std::optional<WScale> WSdlDisplay::DesktopScale(const char* driver, std::optional<WRect>& monitor,
+                                                std::string& refused) {
+    if (std::string(driver) == "wayland")
+        return WaylandScale(refused);
     const WX11ScreenInfo desktop = WReadX11ScreenInfo(SDL_getenv("DISPLAY"));
     monitor = desktop.primary;
     // A scale the monitor is too small for would leave the field no room for a figure.
@@ -74,6 +77,25 @@ WScale WSdlDisplay::DesktopScale(const char* driver, std::optional<WRect>& monit
     if (scale.factor > 1 && !sizeChosen)
         setenv("XCURSOR_SIZE", std::to_string(24 * scale.factor).c_str(), 0);
     return scale;
+}
+
+// The compositor tells each surface the scale to draw at, and it enlarges what is drawn
+// at less: GDK_SCALE and the X resources have no say here. SDL 2.26 dies inside its
+// start-up on a compositor without a seat (weston's headless backend), so that is asked
+// first.
+std::optional<WScale> WSdlDisplay::WaylandScale(std::string& refused) {
+    const char* name = SDL_getenv("WAYLAND_DISPLAY");
+    const auto desktop = WReadWaylandDesktop(name);
+    if (!desktop)
+        return std::nullopt;
+    if (!desktop->hasSeat) {
+        refused = std::string("the wayland display \"") + name +
+                  "\" has no seat: no pointer or keyboard to play with";
+        return std::nullopt;
+    }
+    if (desktop->width <= 0 || desktop->height <= 0)
+        return WScale{desktop->scale};
+    return WScale{WFitScale(desktop->scale, desktop->width, desktop->height)};
 }
 
 std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale scale) {
@@ -96,6 +118,10 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
     std::unique_ptr<WSdlDisplay> display(new WSdlDisplay(scale.factor >= 1 ? scale : WScale{}));
+    // X11 counts windows and the pointer in device pixels. A Wayland compositor counts
+    // them in its own units, the program's pixels, and takes the device pixels of a
+    // surface through the surface's buffer scale.
+    display->units_ = IsWayland() ? WScale{} : display->scale_;
     if (!display->fonts_.IsReady())
         return nullptr;
     display->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -123,9 +149,12 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
         flags |= SDL_WINDOW_BORDERLESS;
     if (kind.frame == WFrameKind::FullScreen && IsWayland())
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // On Wayland: a buffer scale of the output's, and a drawable of device pixels.
+    if (IsWayland())
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind.dialog)
         flags |= SDL_WINDOW_SKIP_TASKBAR;
-    const WRect device = scale_.ToDevice(bounds);
+    const WRect device = units_.ToDevice(bounds);
     SDL_Window* window =
         SDL_CreateWindow(title.ToUtf8().c_str(), device.x, device.y, device.w, device.h, flags);
     if (window && !WX11Image::HasTrueColours(WSdlX11WindowOf(window))) {
@@ -157,9 +186,10 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
     // it there and says so (EndIfLost), before a quit request could close the windows.
     if (const int fd = WWaylandConnectionFd(WSdlWaylandDisplayOf(window)); fd >= 0)
         WSdlQuitSignals::WatchDisplay(fd, false);
+    WWaylandOnLostConnection(WSdlWaylandDisplayOf(window), &EndOnLostWayland);
     const Uint32 id = SDL_GetWindowID(window);
     handles_[id] = {handle, kind.minimizeBox};
-    return std::make_unique<WSdlWindow>(*this, window);
+    return std::make_unique<WSdlWindow>(*this, window, kind);
 }
 
 void WSdlDisplay::OnWindowEvent(const SDL_WindowEvent& event) {
@@ -207,8 +237,11 @@ namespace {
 void WSdlDisplay::EndIfLost() const {
     if (!IsWayland() || handles_.empty())
         return;
-    if (!WWaylandConnectionLost(WSdlWaylandDisplayOf(SDL_GetWindowFromID(handles_.begin()->first))))
-        return;
+    if (WWaylandConnectionLost(WSdlWaylandDisplayOf(SDL_GetWindowFromID(handles_.begin()->first))))
+        EndOnLostWayland();
+}
+
+void WSdlDisplay::EndOnLostWayland() {
     // As a lost X server does: the table is saved and the game ends with a signal's 0.
     std::fprintf(stderr, "%s: lost the connection to the wayland display \"%s\"\n",
                  program_invocation_short_name, SDL_getenv("WAYLAND_DISPLAY"));
@@ -240,7 +273,7 @@ WRect WSdlDisplay::DeviceScreen() const {
 }
 
 WRect WSdlDisplay::ScreenBounds() {
-    return scale_.InsideOf(DeviceScreen());
+    return units_.InsideOf(DeviceScreen());
 }
 
 WRect WSdlDisplay::WorkArea() {
@@ -254,7 +287,7 @@ WRect WSdlDisplay::WorkArea() {
     const int bottom = std::min(r.y + r.h, screen.Bottom());
     if (right <= left || bottom <= top)
         return ScreenBounds();
-    return scale_.InsideOf({left, top, right - left, bottom - top});
+    return units_.InsideOf({left, top, right - left, bottom - top});
 }
 
 void WSdlDisplay::GiveFocus(SDL_Window* window) {
@@ -306,7 +339,7 @@ WHandle WSdlDisplay::HandleOf(Uint32 windowId) const {
 }
 
 std::unique_ptr<WNativeCursor> WSdlDisplay::CreateCursor(const WCursorImage& image) {
-    return WSdlCursor::Create(image, scale_.factor);
+    return WSdlCursor::Create(image, units_.factor);
 }
 
 void WSdlDisplay::ShowCursor(WNativeCursor* cursor) {

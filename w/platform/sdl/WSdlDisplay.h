@@ -28,6 +28,11 @@ class WSdlDisplay final : public WDisplay {
                                                       const WString& title,
                                                       const WRect& bounds) override;
     WScale Scale() const override { return scale_; }
+    // How many of SDL's window coordinates one of the program's pixels takes.
+    WScale WindowUnits() const { return units_; }
+    // Whether windows draw through a renderer's texture of device pixels: where SDL's
+    // window surface stays in the compositor's units, as on Wayland at a scale above 1.
+    bool DrawsThroughTexture() const { return scale_.factor > units_.factor; }
     WRect ScreenBounds() override;
     WRect WorkArea() override;
     WFontEngine& Fonts() override { return fonts_; }
@@ -57,6 +62,7 @@ class WSdlDisplay final : public WDisplay {
     // the exit code is 0. Nothing could be shown any more, and waiting on a closed
     // connection would spin.
     void EndIfLost() const;
+    [[noreturn]] static void EndOnLostWayland();
     // A shown window without pixels of its own can show nothing: the program ends as
     // without a display, with one line and exit code 255.
     [[noreturn]] static void EndWithoutSurface();
@@ -65,11 +71,16 @@ class WSdlDisplay final : public WDisplay {
     explicit WSdlDisplay(WScale scale) : scale_(scale) {}
     // The scale the desktop `driver` asks for, as far as the screen holds it, and the
     // primary monitor where the desktop tells of one.
-    static WScale DesktopScale(const char* driver, std::optional<WRect>& monitor);
+    static std::optional<WScale> DesktopScale(const char* driver, std::optional<WRect>& monitor,
+                                              std::string& refused);
+    // None, with the reason in `refused` where there is one, when the compositor is no
+    // place to play.
+    static std::optional<WScale> WaylandScale(std::string& refused);
     WRect DeviceScreen() const;
     void FollowFocusRequest(const SDL_WindowEvent& event);
 
     WScale scale_;
+    WScale units_;
     WSdlFonts fonts_;
     struct Known {
         WHandle handle;

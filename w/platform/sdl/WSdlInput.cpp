@@ -82,10 +82,10 @@ std::optional<WMessage> ForWindow(Uint32 windowId, const WSdlDisplay* display, W
     return message;
 }
 
-// The desktop reports device pixels; the program works in its own.
+// The desktop reports its window coordinates; the program works in its own pixels.
 void PlaceInput(WInput& input, int deviceX, int deviceY, const WSdlDisplay* display) {
     const WPoint at =
-        display ? display->Scale().ToLogical(deviceX, deviceY) : WPoint{deviceX, deviceY};
+        display ? display->WindowUnits().ToLogical(deviceX, deviceY) : WPoint{deviceX, deviceY};
     input.x = at.x;
     input.y = at.y;
 }

@@ -9,3 +9,8 @@ bool WWaylandConnectionLost(wl_display* display) {
 int WWaylandConnectionFd(wl_display* display) {
     return display != nullptr ? wl_display_get_fd(display) : -1;
 }
+
+void WWaylandRoundTrip(wl_display* display) {
+    if (display)
+        wl_display_roundtrip(display);
+}
