@@ -13,8 +13,12 @@
 #                              new one: wm_start_NAME, wm_ready_NAME)
 #   start_openbox              start_wm openbox
 #   start_panel                a panel along the bottom of the screen, magenta, 40 high
-#   start_weston "R G B"       weston in a window of the X server, on that background;
-#                              exports WAYLAND_DISPLAY
+#   start_weston "R G B"       weston in a window of the X server, on that background,
+#                              at output scale WESTON_SCALE (1); exports WAYLAND_DISPLAY
+#   start_sway "R G B"         sway's headless backend as a scratch user (SWAY_USER), on
+#                              that background, its seat with a pointer and a keyboard;
+#                              exports WAYLAND_DISPLAY and SWAYSOCK. as_sway_user COMMAND
+#                              runs as that user
 #   start_pulse, stop_pulse    a PulseAudio server with a null sink (PULSE_PID): the
 #                              programs started meanwhile play there, not on SDL's dummy
 # Processes:
@@ -53,6 +57,7 @@ GAME_PID=
 WM_PID=
 PANEL_PID=
 PULSE_PID=
+SWAY_USER=
 # "SIGNAL:PID" of every process started here, in the order started.
 E2E_STARTED=()
 
@@ -118,6 +123,7 @@ cleanup() {
     for entry in "$PANEL_PID" "$WM_PID" "$XVFB_PID"; do
         [ -z "$entry" ] || e2e_stop_with TERM "$entry"
     done
+    [ -z "$SWAY_USER" ] || userdel "$SWAY_USER" 2>/dev/null
     rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
@@ -310,14 +316,76 @@ focus-animation=none
 [input-method]
 path=/bin/true
 INI
-    weston --backend=x11-backend.so --use-pixman --width="$SCREEN_W" --height="$SCREEN_H" \
-        --socket=kobalwig --config="$E2E_TMP/weston.ini" >"$E2E_TMP/weston.log" 2>&1 &
+    # Its width and height count in the output's own units, its window in device pixels.
+    local scale=${WESTON_SCALE:-1}
+    weston --backend=x11-backend.so --use-pixman --width=$((SCREEN_W / scale)) \
+        --height=$((SCREEN_H / scale)) --scale="$scale" --socket=kobalwig --config="$E2E_TMP/weston.ini" >"$E2E_TMP/weston.log" 2>&1 &
     WM_PID=$!
     export WAYLAND_DISPLAY=kobalwig
     # Off weston's window: it follows the pointer only from when the pointer enters it.
     xdotool mousemove $((SCREEN_W + 20)) $((SCREEN_H + 20))
     eventually looks "$XLOOK" $((SCREEN_W / 4)) $((SCREEN_H / 4)) "$1" ||
         fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+}
+
+# start_sway "R G B": a tiling Wayland compositor, sway, on its headless backend with one
+# output of SCREEN_W x SCREEN_H on a background of that colour (WM_PID). Sway refuses to
+# run as root: it runs as a scratch user made for the test (SWAY_USER, removed at the
+# exit), and so does the game (as_sway_user). Its seat has no devices of its own: a
+# virtual pointer (WLSEAT, the tool that holds one) lets `swaymsg seat - cursor ...` reach
+# the game, and a keyboard held by wtype lets later wtypes type. WAYLAND_DISPLAY,
+# XDG_RUNTIME_DIR and SWAYSOCK name it for grim, swaymsg and wtype, which root runs.
+# Exits 77 (skipped) where the test is not root.
+start_sway() {
+    [ "$(id -u)" = 0 ] || { echo "SKIP: a scratch user for sway needs root"; exit 77; }
+    [ -n "${WLSEAT:-}" ] || fail "start_sway needs WLSEAT"
+    SWAY_USER=kobalwig-e2e-$$
+    useradd --system --no-create-home --home-dir "$E2E_TMP/sway-home" --shell /bin/false \
+        "$SWAY_USER" || fail "cannot add the scratch user $SWAY_USER"
+    chmod 711 "$E2E_TMP"
+    mkdir -p "$E2E_TMP/sway-home" "$E2E_TMP/runtime"
+    chown "$SWAY_USER:" "$E2E_TMP/sway-home" "$E2E_TMP/runtime"
+    chmod 700 "$E2E_TMP/runtime"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    # shellcheck disable=SC2086
+    cat >"$E2E_TMP/sway-home/config" <<CONFIG
+xwayland disable
+output HEADLESS-1 resolution ${SCREEN_W}x$SCREEN_H position 0 0 bg #$(printf '%02x%02x%02x' $1) solid_color
+default_border normal
+default_floating_border normal
+CONFIG
+    as_sway_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway --config "$E2E_TMP/sway-home/config" >"$E2E_TMP/sway.log" 2>&1 &
+    WM_PID=$!
+    e2e_sway_up() {
+        e2e_gone "$WM_PID" && fail "sway ended: $(cat "$E2E_TMP/sway.log")"
+        SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null) &&
+            swaymsg -s "$SWAYSOCK" -t get_outputs >/dev/null 2>&1
+    }
+    eventually e2e_sway_up || fail "sway did not start: $(cat "$E2E_TMP/sway.log")"
+    export SWAYSOCK
+    WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n1)
+    export WAYLAND_DISPLAY
+    unset DISPLAY
+    export SDL_AUDIODRIVER=dummy
+    : >"$E2E_TMP/wlseat.log"
+    "$WLSEAT" >"$E2E_TMP/wlseat.log" 2>&1 &
+    e2e_started $!
+    e2e_pointer() { grep -q '^ready$' "$E2E_TMP/wlseat.log"; }
+    eventually e2e_pointer || fail "no pointer on sway's seat: $(cat "$E2E_TMP/wlseat.log")"
+    # A keyboard that stays: each wtype brings one of its own and takes it away again,
+    # and SDL 2.26 dies of a seat whose keyboard comes and goes (a key before the keymap).
+    wtype -s 86400000 &
+    e2e_started $!
+    e2e_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
+    eventually e2e_keyboard || fail "no keyboard on sway's seat"
+}
+
+# as_sway_user [VARIABLE=VALUE...] COMMAND...: runs in this process, as sway's scratch user,
+# with its home and sway's runtime folder.
+as_sway_user() {
+    exec setpriv --reuid="$SWAY_USER" --regid="$SWAY_USER" --clear-groups \
+        env HOME="$E2E_TMP/sway-home" XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$@"
 }
 
 # start_pulse: a private PulseAudio server with a null sink, as a desktop has; the

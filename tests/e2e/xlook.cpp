@@ -22,6 +22,9 @@
 //                      in magenta, with its strut; it stays until it is killed
 //   xlook managed      maps a small window and waits up to 5 s for the window manager
 //                      to take it on (WM_STATE on it); exit 1 when it has not
+// With XLOOK_PPM naming a binary PPM (P6) of 8 bits a channel, as grim writes one of a
+// Wayland compositor's outputs, the modes that read pixels read that picture instead of
+// the X screen, and no X display is needed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -33,6 +36,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,20 +47,63 @@ struct Grabbed {
     XImage* image;
     int width;
     int height;
+    // The picture read from XLOOK_PPM, 3 bytes a pixel, where there is no image.
+    std::vector<unsigned char> rgb;
 };
 
+const char* PictureFile() {
+    const char* file = std::getenv("XLOOK_PPM");
+    return file && *file ? file : nullptr;
+}
+
+bool ReadPicture(const char* file, Grabbed& screen) {
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> screen.width >> screen.height >> maximum;
+    if (!in || magic != "P6" || maximum != 255 || screen.width <= 0 || screen.height <= 0)
+        return false;
+    in.get();
+    screen.image = nullptr;
+    screen.rgb.resize(static_cast<std::size_t>(screen.width) *
+                      static_cast<std::size_t>(screen.height) * 3);
+    in.read(reinterpret_cast<char*>(screen.rgb.data()),
+            static_cast<std::streamsize>(screen.rgb.size()));
+    return static_cast<std::size_t>(in.gcount()) == screen.rgb.size();
+}
+
+void Release(Grabbed& screen) {
+    if (screen.image)
+        XDestroyImage(screen.image);
+    screen.image = nullptr;
+}
+
 bool Grab(Display* display, Grabbed& screen) {
+    if (const char* file = PictureFile())
+        return ReadPicture(file, screen);
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
     screen = {display,
               XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
                         static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap),
-              attributes.width, attributes.height};
+              attributes.width,
+              attributes.height,
+              {}};
     return screen.image != nullptr;
 }
 
 void Rgb(const Grabbed& screen, int x, int y, int& r, int& g, int& b) {
+    if (!screen.image) {
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.width) +
+             static_cast<std::size_t>(x)) *
+            3;
+        r = screen.rgb[at];
+        g = screen.rgb[at + 1];
+        b = screen.rgb[at + 2];
+        return;
+    }
     const unsigned long pixel = XGetPixel(screen.image, x, y);
     r = static_cast<int>((pixel >> 16) & 0xFF);
     g = static_cast<int>((pixel >> 8) & 0xFF);
@@ -85,7 +133,7 @@ int FindGlumm(Display* display) {
             }
         }
     }
-    XDestroyImage(screen.image);
+    Release(screen);
     if (count < 20)
         return 1;
     std::printf("%ld %ld\n", sumX / count, sumY / count);
@@ -111,7 +159,7 @@ int FindHat(Display* display) {
             bottom = y > bottom ? y : bottom;
         }
     }
-    XDestroyImage(screen.image);
+    Release(screen);
     // The other figure has a few green pixels too; a hat has hundreds.
     if (count < 200)
         return 1;
@@ -137,7 +185,7 @@ int FindBox(Display* display, int x, int y) {
         --top;
     while (bottom + 1 < screen.height && !face(x, bottom + 1))
         ++bottom;
-    XDestroyImage(screen.image);
+    Release(screen);
     std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
     return 0;
 }
@@ -164,7 +212,7 @@ int FindRegion(Display* display, int red, int green, int blue, bool like, int wi
             }
         }
     }
-    XDestroyImage(screen.image);
+    Release(screen);
     if (count) {
         long all = 0;
         for (const int n : rows)
@@ -199,13 +247,31 @@ int FindRegion(Display* display, int red, int green, int blue, bool like, int wi
     return 0;
 }
 
-int SumRectangle(Display* display, int x, int y, int width, int height) {
+// The part of the picture at x, y, or of the X screen there.
+bool GrabRectangle(Display* display, int x, int y, int width, int height, Grabbed& part) {
+    if (PictureFile()) {
+        Grabbed whole;
+        if (!Grab(display, whole) || x < 0 || y < 0 || x + width > whole.width ||
+            y + height > whole.height)
+            return false;
+        part = {display, nullptr, width, height, {}};
+        for (int row = 0; row < height; ++row) {
+            const auto from = whole.rgb.begin() + ((y + row) * whole.width + x) * 3;
+            part.rgb.insert(part.rgb.end(), from, from + width * 3);
+        }
+        return true;
+    }
     XImage* image =
         XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
                   static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image)
+    part = {display, image, width, height, {}};
+    return image != nullptr;
+}
+
+int SumRectangle(Display* display, int x, int y, int width, int height) {
+    Grabbed grabbed;
+    if (!GrabRectangle(display, x, y, width, height, grabbed))
         return 2;
-    const Grabbed grabbed{display, image, width, height};
     std::uint64_t sum = 14695981039346656037ull;  // FNV-1a
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
@@ -215,7 +281,7 @@ int SumRectangle(Display* display, int x, int y, int width, int height) {
                 sum = (sum ^ static_cast<std::uint64_t>(channel)) * 1099511628211ull;
         }
     }
-    XDestroyImage(image);
+    Release(grabbed);
     std::printf("%016llx\n", static_cast<unsigned long long>(sum));
     return 0;
 }
@@ -240,14 +306,12 @@ int DescribeCursor(Display* display) {
 
 int PrintPixels(Display* display, int count, char** points) {
     for (int i = 0; i + 1 < count; i += 2) {
-        XImage* image = XGetImage(display, DefaultRootWindow(display), std::atoi(points[i]),
-                                  std::atoi(points[i + 1]), 1, 1, AllPlanes, ZPixmap);
-        if (!image)
+        Grabbed grabbed;
+        if (!GrabRectangle(display, std::atoi(points[i]), std::atoi(points[i + 1]), 1, 1, grabbed))
             return 2;
-        const Grabbed grabbed{display, image, 1, 1};
         int r, g, b;
         Rgb(grabbed, 0, 0, r, g, b);
-        XDestroyImage(image);
+        Release(grabbed);
         std::printf("%d %d %d\n", r, g, b);
     }
     return 0;
@@ -335,8 +399,8 @@ int Panel(Display* display) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display || argc < 2)
+    Display* display = PictureFile() ? nullptr : XOpenDisplay(nullptr);
+    if ((!display && !PictureFile()) || argc < 2)
         return 2;
     int status = 2;
     const bool like = std::strcmp(argv[1], "region") == 0;
@@ -356,14 +420,15 @@ int main(int argc, char** argv) {
         status = FindHat(display);
     else if (std::strcmp(argv[1], "box") == 0 && argc == 4)
         status = FindBox(display, std::atoi(argv[2]), std::atoi(argv[3]));
-    else if (std::strcmp(argv[1], "cursor") == 0)
+    else if (std::strcmp(argv[1], "cursor") == 0 && display)
         status = DescribeCursor(display);
     else if (std::strcmp(argv[1], "pixel") == 0 && argc >= 4 && argc % 2 == 0)
         status = PrintPixels(display, argc - 2, argv + 2);
-    else if (std::strcmp(argv[1], "managed") == 0)
+    else if (std::strcmp(argv[1], "managed") == 0 && display)
         status = ProbeManaged(display);
-    else if (std::strcmp(argv[1], "panel") == 0)
+    else if (std::strcmp(argv[1], "panel") == 0 && display)
         status = Panel(display);
-    XCloseDisplay(display);
+    if (display)
+        XCloseDisplay(display);
     return status;
 }
