@@ -4,7 +4,8 @@
 # (w/platform/x11), Wayland's client headers in Wayland's (w/platform/wayland); libjpeg in
 # w/media; GLib and GIO in w/system. The benchmarks' bare yardsticks in bench/bare may
 # include SDL and libjpeg; the end-to-end tests' X clients and the benchmarks that watch
-# the screen may include Xlib, and the end-to-end tests' Wayland client Wayland's headers. The build gives those libraries' include directories to
+# the screen may include Xlib, and the end-to-end tests' Wayland client and the Wayland
+# room's tests Wayland's headers. The build gives those libraries' include directories to
 # their parts alone, but the system include path finds <SDL2/SDL.h>, <X11/Xlib.h> and
 # <jpeglib.h> from anywhere, so the rule is checked here in every spelling. Exits 1 and
 # names each offending line.
@@ -43,7 +44,7 @@ while IFS= read -r file; do
     *) if grep -nHE "$x11" "$file"; then found=1; fi ;;
     esac
     case $file in
-    w/platform/wayland/* | tests/e2e/*) ;;
+    w/platform/wayland/* | tests/e2e/* | tests/w/platform/*wayland*) ;;
     *) if grep -nHE "$wayland" "$file"; then found=1; fi ;;
     esac
 done <<<"$files"
