@@ -22,6 +22,9 @@
 //                      in magenta, with its strut; it stays until it is killed
 //   xlook managed      maps a small window and waits up to 5 s for the window manager
 //                      to take it on (WM_STATE on it); exit 1 when it has not
+//   xlook mute-clipboard  takes the clipboard, says "held" once it owns it and never
+//                      answers a program that asks for its text; takes it back whenever
+//                      another takes it, as clipboard managers do; stays until killed
 // With XLOOK_PPM naming a binary PPM (P6) of 8 bits a channel, as grim writes one of a
 // Wayland compositor's outputs, the modes that read pixels read that picture instead of
 // the X screen, and no X display is needed.
@@ -396,6 +399,24 @@ int Panel(Display* display) {
     }
 }
 
+int HoldClipboardMute(Display* display) {
+    const Window owner =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    XSetSelectionOwner(display, clipboard, owner, CurrentTime);
+    if (XGetSelectionOwner(display, clipboard) != owner)
+        return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    // Every request for the text goes unanswered.
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == SelectionClear)
+            XSetSelectionOwner(display, clipboard, owner, CurrentTime);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -428,6 +449,8 @@ int main(int argc, char** argv) {
         status = ProbeManaged(display);
     else if (std::strcmp(argv[1], "panel") == 0 && display)
         status = Panel(display);
+    else if (std::strcmp(argv[1], "mute-clipboard") == 0 && display)
+        status = HoldClipboardMute(display);
     if (display)
         XCloseDisplay(display);
     return status;

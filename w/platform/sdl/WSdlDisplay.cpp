@@ -18,10 +18,14 @@
 #include "w/platform/x11/WX11WindowManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 namespace {
+// An owner that answers at all answers within milliseconds.
+constexpr std::chrono::milliseconds kPasteWait{250};
+
 // What a failed desktop driver tells the player: the display it could not reach.
 std::string WhyNot(const char* driver, const char* variable) {
     return std::string("cannot open the ") + driver + " display \"" + SDL_getenv(variable) + "\"";
@@ -355,6 +359,14 @@ void WSdlDisplay::SetClipboardText(const std::string& utf8) {
 }
 
 std::string WSdlDisplay::ClipboardText() {
+    // SDL 2.26 waits a second for the owner on X11, pumping the events that the window
+    // would need to repaint: the X11 room asks it itself, for less, and drops the paste.
+    // SDL's Wayland read already waits for a piece of the answer only briefly.
+    SDL_Window* asking = SDL_GetKeyboardFocus();
+    if (!asking && !handles_.empty())
+        asking = SDL_GetWindowFromID(handles_.begin()->first);
+    if (auto text = x11Clipboard_.Read(WSdlX11WindowOf(asking), kPasteWait))
+        return *text;
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);

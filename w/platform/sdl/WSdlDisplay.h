@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "w/platform/sdl/WSdlFonts.h"
+#include "w/platform/x11/WX11Clipboard.h"
 #include "w/window/WDisplay.h"
 
 // The screen through SDL's video: real windows on a desktop, or on the offscreen driver
@@ -96,4 +97,5 @@ class WSdlDisplay final : public WDisplay {
     // The X time of the player's last click or key press in a window that has gone.
     std::optional<std::uint32_t> userTime_;
     SDL_Cursor* arrow_ = nullptr;
+    WX11Clipboard x11Clipboard_;
 };
