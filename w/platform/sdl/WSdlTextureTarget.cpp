@@ -30,6 +30,13 @@ void WSdlTextureTarget::Put(const std::uint32_t* pixels, int width, int height, 
             return;
         width_ = width;
         height_ = height;
+        // At a fractional scale SDL's drawable has fewer pixels than the program draws at
+        // (the next whole scale): shrunk smoothly, not by dropping rows and columns.
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        const bool exact = outputWidth == width && outputHeight == height;
+        SDL_SetTextureScaleMode(texture_, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         // A new texture holds nothing yet: all of it comes from the image.
         const SDL_Rect all{0, 0, width, height};
         SDL_UpdateTexture(texture_, &all, pixels, stride * 4);
