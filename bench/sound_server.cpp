@@ -116,8 +116,9 @@ void Game(BenchSystem& system, PulseServer& server) {
         score = spiel.score;
         sounds = system.Sounds();
         // The game's last device closes when the loop next waits: here, before bare SDL is
-        // measured in the same process.
-        system.Audio().CloseWhenIdle();
+        // measured in the same process, once its sound has been heard.
+        for (int i = 0; i < 100 && system.Audio().CloseWhenIdle(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::seconds(1));
     });
     // Bare SDL plays the same sounds at the same moments, for as long.
