@@ -6,6 +6,6 @@
 
 // Starts the program `arguments[0]` (looked up on PATH when it has no slash) with the
 // arguments after it, as they are: no shell reads them. The new process inherits the
-// environment and the current directory. The call does not wait for it, and the
-// process is not left behind as a zombie when it ends. False when it could not start.
+// current directory and the user's environment (WSessionBus.h). The call does not wait for it, and
+// the process is not left behind as a zombie when it ends. False when it could not start.
 bool WStartProcess(const std::vector<WString>& arguments);
