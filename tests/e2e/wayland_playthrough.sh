@@ -132,9 +132,11 @@ xdotool key Return
 high_shows() { [ "$("$xlook" count 0 0 128)" -gt $((navy + 300)) ]; }
 eventually high_shows || fail "no high-score window with place 1 in navy"
 # Its close box is the desktop's, drawn where the compositor put the window; Alt+F4
-# reaches the same close.
+# reaches the same close. Gone, it takes its navy along; weston draws the pointer into
+# its picture, and where the last shot left it, over the start window's links, it may
+# hide some of their navy.
 xdotool key alt+F4
-high_gone() { [ "$("$xlook" count 0 0 128)" = "$navy" ]; }
+high_gone() { [ "$("$xlook" count 0 0 128)" -le "$navy" ]; }
 eventually high_gone || fail "the high-score window did not close (navy $("$xlook" count 0 0 128), not $navy)"
 # Escape presses Beenden.
 xdotool key Escape
