@@ -49,6 +49,22 @@ void EndRunningOnSignals(unsigned seconds) {
     alarm(seconds);
 }
 
+// The DAMAGE extension's request number, for the error handler.
+int damageRequest = 0;
+
+// A window that is input only (SDL and Xlib make some) cannot be drawn, and one may be
+// gone before it is watched: its damage is refused, then unknown when it is destroyed.
+// Neither is an error of the measure (a splash left unwatched would end the run over its
+// limit); anything else is.
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error->request_code == damageRequest)
+        return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
+    std::exit(1);
+}
+
 double MsSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
@@ -94,11 +110,15 @@ class Watcher {
         if (!display_)
             return;
         int error = 0;
-        if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
+        int firstEvent = 0;
+        int firstError = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error) ||
+            !XQueryExtension(display_, "DAMAGE", &damageRequest, &firstEvent, &firstError)) {
             XCloseDisplay(display_);
             display_ = nullptr;
             return;
         }
+        XSetErrorHandler(OnXError);
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
         XSync(display_, False);
     }
