@@ -12,6 +12,10 @@ bench=$(realpath "$2")
 seconds=20
 runs=15
 
+# The game keeps SDL off the session bus; bare SDL with none in its environment would
+# start one through dbus-launch in every run (and leave its daemon behind): not the same job.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 SCREEN_W=1920 SCREEN_H=1080 start_xvfb
 cp "$exe" "$E2E_TMP/kobalwig"
 
