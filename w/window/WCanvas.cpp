@@ -108,10 +108,11 @@ void WCanvas::Blit(const WBitmap& bitmap, int x, int y) {
         const std::uint32_t* from = source + static_cast<std::size_t>(row - y) *
                                                  static_cast<std::size_t>(bitmap.GetWidth());
         std::uint32_t* to = Row(row);
+        // Every pixel stored, the clear ones with what was there: without a branch the
+        // loop is vectorised, and a whole picture (the splash) goes through it at once.
         for (int col = r.x; col < r.Right(); ++col) {
             const std::uint32_t pixel = from[col - x];
-            if ((pixel >> 24) >= 0x80)
-                to[col] = pixel | 0xFF000000u;
+            to[col] = (pixel >> 24) >= 0x80 ? pixel | 0xFF000000u : to[col];
         }
     }
 }

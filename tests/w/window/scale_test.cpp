@@ -279,6 +279,20 @@ TEST(ScaleTest, PicturesAreEnlargedAndKeepTheirTransparency) {
               "..kk\n");
 }
 
+TEST(ScaleTest, PicturesAtScaleOneKeepTheirTransparency) {
+    // Half-clear counts as clear, and a drawn pixel is made opaque.
+    const WBitmap bitmap =
+        WBitmap::FromPixels(2, 2, {0xFFFF0000u, 0x7F000000u, 0x80000000u, 0xFFFF0000u});
+    WCanvas canvas;
+    canvas.Resize(4, 3, WScale{1});
+    canvas.Blit(bitmap, 1, 1);
+    EXPECT_EQ(Picture(canvas),
+              "....\n"
+              ".r..\n"
+              ".kr.\n");
+    EXPECT_EQ(canvas.PixelAt(1, 2), 0xFF000000u);
+}
+
 TEST(ScaleTest, AMaskIsDeviceSizedAndPlacedAtTheLogicalPoint) {
     WTextMask mask;
     mask.width = 3;
