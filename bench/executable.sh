@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real executable under a private X server: start to the splash on the screen, as
 # the X server sees it (the window mapped and all its pixels drawn), beside bare SDL and
-# libjpeg showing the same picture (goal: at most 1.3 times that; medians of 15 runs in
+# libjpeg showing the same picture (goal: at most 1.1 times that; medians of 15 runs in
 # turns), with SDL's dummy sound driver and, where pulseaudio is installed, on a private
 # PulseAudio server with a null sink as a desktop has; then the CPU while the splash and
 # then the start window wait (under 0.5 % of a core each).

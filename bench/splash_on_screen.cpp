@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
         std::printf("%s: mapped %.1f ms, drawn %.1f ms (medians of %d; drawn: %s)\n", names[side],
                     Median(map[side]), Median(paint[side]), runs, List(paint[side]).c_str());
     }
-    std::printf("start to the picture on the screen: ratio %.2f (goal <= 1.3)\n",
+    std::printf("start to the picture on the screen: ratio %.2f (goal <= 1.1)\n",
                 Median(paint[0]) / Median(paint[1]));
     return 0;
 }
