@@ -13,6 +13,8 @@ exe=$(realpath "$1")
 bench=$(realpath "$2")
 hits=${3:-12}
 XLOOK=${XLOOK:-$(realpath "$(dirname "$exe")/../tests/e2e/kobalwig_xlook")}
+# Both sides off the session bus, as the game keeps itself: bare SDL would start one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 [ -x "$XLOOK" ] || fail "no xlook at $XLOOK (set XLOOK)"
 
 peak_mb() { awk '/^VmHWM:/ {printf "%.1f", $2 / 1024}' "/proc/$GAME_PID/status"; }
