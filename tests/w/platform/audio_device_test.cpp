@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/w/platform/Watchdog.h"
 #include "w/app/WClock.h"
 #include "w/media/WAudio.h"
 #include "w/platform/sdl/WSdlAudioDevice.h"
@@ -27,33 +28,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
-
-// Fails the test and ends it if the body has not returned in time.
-class Watchdog {
-  public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : thread_([this, limit] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
-                  ADD_FAILURE() << "watchdog: still waiting after " << limit.count() << " s";
-                  std::abort();
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        thread_.join();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
-};
 
 // Never 0, which is silence.
 std::shared_ptr<WSound> Tone(int rate, int channels, int ms, std::int16_t base = 1000) {
