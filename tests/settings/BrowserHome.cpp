@@ -46,10 +46,12 @@ void BrowserHome::Register(const std::vector<StubEntry>& entries,
     for (const fs::path& folder : {bin, spaced}) {
         for (const char* name : {"a", "b", "flatpak"}) {
             const fs::path stub = folder / name;
-            Write(stub, std::string("#!/bin/sh\n{ printf '%s VAR=%s' ") + name +
-                            " \"${VAR:-}\"; for a in \"$@\"; do printf ' [%s]' \"$a\"; done; "
-                            "echo; } > '" +
-                            pipe.string() + "'\n");
+            Write(stub,
+                  std::string("#!/bin/sh\n{ printf '%s VAR=%s%s' ") + name +
+                      " \"${VAR:-}\" \"${STUB_SHOWS_BUS:+ BUS=${DBUS_SESSION_BUS_ADDRESS-unset}}\";"
+                      " for a in \"$@\"; do printf ' [%s]' \"$a\"; done; "
+                      "echo; } > '" +
+                      pipe.string() + "'\n");
             fs::permissions(stub, fs::perms::owner_all);
         }
     }

@@ -19,7 +19,8 @@ struct StubEntry {
 // entries are the only ones the desktop's lookups see (the content types still come
 // from the system's database). Each start of a stub writes one line into a pipe that
 // the test reads: its name, the variable VAR and its arguments ("b VAR=1 [--new]
-// [www.example]").
+// [www.example]"); where STUB_SHOWS_BUS is set, the session bus's address after VAR
+// ("BUS=unix:path=...", or "BUS=unset").
 class BrowserHome {
   public:
     // With a browser: one stub, "a", the default for web pages, http and https, as a

@@ -9,6 +9,7 @@
 
 #include "settings/Form1.h"
 #include "tests/settings/BrowserHome.h"
+#include "w/system/WSessionBus.h"
 
 namespace {
 
@@ -114,6 +115,50 @@ TEST(DesktopEntriesTest, TheDefaultBrowserStartsAsTheDesktopStartsIt) {
             << c.what << ": a child left behind";
         EXPECT_EQ(home.NextLine(10'000), c.started) << c.what;
         EXPECT_EQ(home.NextLine(200), "") << c.what << ": started twice";
+    }
+}
+
+// The game keeps itself off the session bus, and the browser it starts gets the user's
+// bus back, or none where the user had none: a browser pointed at the game's failing
+// address would lose what it does over the bus.
+TEST(DesktopEntriesTest, TheBrowserGetsTheUsersSessionBus) {
+    struct BusCase {
+        const char* what;
+        const char* users;  // the user's address; null: none
+        std::string started;
+    };
+    const std::string https = std::string(" [https://") + kSite + "]";
+    const std::vector<BusCase> cases = {
+        {"the user's bus", "unix:path=/run/user/1000/bus",
+         "a VAR= BUS=unix:path=/run/user/1000/bus" + https},
+        {"no bus", nullptr, "a VAR= BUS=unset" + https},
+    };
+    for (const BusCase& c : cases) {
+        BrowserHome home({{"plain.desktop", "{bin}/a %u", "x-scheme-handler/https;"}},
+                         {{"x-scheme-handler/https", "plain.desktop"}});
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (c.users)
+                setenv("DBUS_SESSION_BUS_ADDRESS", c.users, 1);
+            else
+                unsetenv("DBUS_SESSION_BUS_ADDRESS");
+            setenv("STUB_SHOWS_BUS", "1", 1);
+            WKeepOffSessionBus();
+            const char* own = getenv("DBUS_SESSION_BUS_ADDRESS");
+            if (!own || std::string(own) != "disabled:")
+                _exit(2);
+            {
+                Links links;
+                links.OpenWebPage(kSite);
+            }
+            _exit(0);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << c.what << ": the game's own address is not the failing one";
+        EXPECT_EQ(home.NextLine(10'000), c.started) << c.what;
     }
 }
 
