@@ -92,14 +92,6 @@ weston_cases() {
     # Weston nested in the X server, which stays running to look at it and drive it.
     SCREEN_W=1104 SCREEN_H=848 start_xvfb
     start_weston "$BACKGROUND"
-    # click_at X Y: weston gives a surface the pointer only when the pointer moves over it.
-    click_at() {
-        xdotool mousemove $((SCREEN_W + 20)) "$2"
-        xdotool mousemove "$1" "$2"
-        xdotool mousemove $(($1 + 1)) "$2"
-        xdotool mousemove "$1" "$2"
-        xdotool click 1
-    }
     # splash_at: the splash's picture, 350 x 400, alone on the background; sets BOX.
     splash_at() {
         BOX=$("$XLOOK" unlike $BACKGROUND $SCREEN_W $SCREEN_H) && [ "${BOX#* * }" = "350 400" ]
@@ -124,7 +116,7 @@ weston_cases() {
             read -r x y _ _ <<<"$BOX"
             # A click that comes with the pointer's entry can be lost: clicked until it went.
             for _ in 1 2 3 4 5; do
-                click_at $((x + 175)) $((y + 200))  # the middle of the splash
+                click_on_weston $((x + 175)) $((y + 200))  # the middle of the splash
                 eventually start_at && break
             done
             start_at || fail "no start window on weston ($BOX)"
@@ -132,7 +124,7 @@ weston_cases() {
         if [ "$moment" = field ] || [ "$moment" = held ]; then
             read -r x y _ _ <<<"$BOX"
             read -r bx by < <(control_at ID_FORM1 Start)
-            click_at $((x + bx)) $((y + by))
+            click_on_weston $((x + bx)) $((y + by))
             eventually field_shows || fail "no field on weston"
         fi
         freeze_and_end "$WM_PID" "$moment" "weston stopped at the ${moment/held/field, the game waiting for it}"

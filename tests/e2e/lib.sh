@@ -14,7 +14,8 @@
 #   start_openbox              start_wm openbox
 #   start_panel                a panel along the bottom of the screen, magenta, 40 high
 #   start_weston "R G B"       weston in a window of the X server, on that background,
-#                              at output scale WESTON_SCALE (1); exports WAYLAND_DISPLAY
+#                              at output scale WESTON_SCALE (1); exports WAYLAND_DISPLAY;
+#                              click_on_weston X Y clicks there
 #   start_sway "R G B"         sway's headless backend as a scratch user (SWAY_USER), on
 #                              that background, its seat with a pointer and a keyboard;
 #                              exports WAYLAND_DISPLAY and SWAYSOCK. as_sway_user COMMAND
@@ -326,6 +327,17 @@ INI
     xdotool mousemove $((SCREEN_W + 20)) $((SCREEN_H + 20))
     eventually looks "$XLOOK" $((SCREEN_W / 4)) $((SCREEN_H / 4)) "$1" ||
         fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+}
+
+# click_on_weston X Y: a left click at a point of the X screen inside weston's window.
+# Weston gives a surface the pointer only when the pointer moves over it, and follows
+# the pointer only from when it enters its window: so in from outside, then a move.
+click_on_weston() {
+    xdotool mousemove $((SCREEN_W + 20)) "$2"
+    xdotool mousemove "$1" "$2"
+    xdotool mousemove $(($1 + 1)) "$2"
+    xdotool mousemove "$1" "$2"
+    xdotool click 1
 }
 
 # start_sway "R G B": a tiling Wayland compositor, sway, on its headless backend with one

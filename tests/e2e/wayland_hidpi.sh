@@ -17,14 +17,6 @@ SCREEN_W=2240 SCREEN_H=1728 start_xvfb
 SCREEN_W=2208 SCREEN_H=1696
 WESTON_SCALE=2 XLOOK_FOR_WESTON=$xlook start_weston "$BACKGROUND"
 
-# click_at X Y: a left click at a point of the screen, entering weston's window first.
-click_at() {
-    xdotool mousemove $((SCREEN_W + 20)) "$2"
-    xdotool mousemove "$1" "$2"
-    xdotool mousemove $(($1 + 1)) "$2"
-    xdotool mousemove "$1" "$2"
-    xdotool click 1
-}
 region() {
     BOX=$("$xlook" "$@") || return 1
 }
@@ -66,7 +58,7 @@ eventually splash || fail "no splash of 700 x 800 device pixels ($BOX): $(cat "$
 read -r x y _ _ <<<"$BOX"
 gone() { ! splash; }
 for _ in 1 2 3 4 5; do
-    click_at $((x + 350)) $((y + 400))
+    click_on_weston $((x + 350)) $((y + 400))
     sleep 0.5
     gone && break
 done
@@ -77,7 +69,7 @@ xdotool mousemove $((SCREEN_W - 2)) $((SCREEN_H - 2))
 same() { [ "$("$xlook" sum "$sx" "$sy" 1078 764)" = "$x11_start" ]; }
 eventually same || fail "the start window at scale 2 differs between Wayland and X11 at 192 dpi"
 # Beenden, at the program's 139, 343 of the client area: a click lands where it points.
-click_at $((sx + 2 * 139)) $((sy + 2 * 343))
+click_on_weston $((sx + 2 * 139)) $((sy + 2 * 343))
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden: $(cat "$E2E_TMP/game.err")"
 [ ! -s "$E2E_TMP/game.err" ] || fail "the game complained: $(cat "$E2E_TMP/game.err")"

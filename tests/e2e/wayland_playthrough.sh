@@ -17,17 +17,6 @@ SCREEN_W=1104 SCREEN_H=848 start_xvfb
 XLOOK=$xlook
 start_weston "$BACKGROUND"
 
-# click_at X Y: a left click at a point of the screen. Weston gives a surface the
-# pointer only when the pointer moves over it, and follows the pointer only from when it
-# enters weston's window.
-click_at() {
-    xdotool mousemove $((SCREEN_W + 20)) "$2"
-    xdotool mousemove "$1" "$2"
-    xdotool mousemove $(($1 + 1)) "$2"
-    xdotool mousemove "$1" "$2"
-    xdotool click 1
-}
-
 # region MODE R G B [W H]: sets BOX to the box the xlook mode finds ("LEFT TOP WIDTH HEIGHT").
 region() {
     BOX=$("$xlook" "$@") || return 1
@@ -61,7 +50,7 @@ read -r x y _ _ <<<"$BOX"
 # A click that comes with the pointer's entry can be lost: clicked again while it stays.
 splash_gone() { ! shows_window unlike "$BACKGROUND $SCREEN_W $SCREEN_H" 350 400; }
 for _ in 1 2 3 4 5; do
-    click_at $((x + 175)) $((y + 200))
+    click_on_weston $((x + 175)) $((y + 200))
     PATIENCE=10 eventually splash_gone && break
 done
 
@@ -86,7 +75,7 @@ navy=$("$xlook" count 0 0 128)
 click_start() {
     local cx cy
     read -r cx cy < <(control_at ID_FORM1 "$1")
-    click_at $((sx + cx)) $((sy + cy))
+    click_on_weston $((sx + cx)) $((sy + cy))
 }
 click_start "$TIME_BOX"
 xdotool key End BackSpace BackSpace BackSpace
@@ -114,7 +103,7 @@ scope() { [ "$("$xlook" pixel 615 515)" = "255 255 255" ]; }
 eventually scope || fail "the pointer over the field is not the scope"
 
 result_shows() { region region $FACE; }
-hits=$(shoot_until result_shows click_at) || fail "no result within $GAME_PATIENCE s"
+hits=$(shoot_until result_shows click_on_weston) || fail "no result within $GAME_PATIENCE s"
 region region $FACE || fail "the result box went"
 result=$BOX
 [ "$hits" -gt 0 ] || fail "Glumm never showed"
