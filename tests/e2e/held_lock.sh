@@ -26,23 +26,7 @@ wait_for "lock held on the game's folder" lock_held
 start_game "$exe" 2>"$E2E_TMP/errors"
 dismiss_splash
 first=$(wait_found --all --pid "$GAME_PID" --name "^$start\$") || fail "no start window"
-set_play_time "$first" 30
-slow_figures "$first"
-click_control "$first" ID_FORM1 Start
-field=$(wait_other_window "$first") || fail "no playing field"
-played=$(shoot_until_result "$xlook") || fail "no result after a minute"
-read -r result hits <<<"$played"
-[ "$hits" -gt 0 ] || fail "Glumm never showed"
-expect_focus "$result" "the result"
-xdotool key Return
-# The field bears the same title as the name entry.
-name_entry() {
-    find_windows --all --pid "$GAME_PID" --name "^Kobalwig\$" | grep -vx "$field"
-}
-entry=$(eventually name_entry >/dev/null && name_entry | head -n1) || fail "no name entry after a scoring game"
-expect_focus "$entry" "the name entry"
-xdotool type Gesperrt
-xdotool key Return
+XLOOK=$xlook play_and_enter "$first" Gesperrt
 
 # answer_told WHEN: the message box that says the table was not saved, answered.
 answer_told() {

@@ -34,6 +34,7 @@
 #   wait_window TITLE, wait_found SEARCH..., wait_window_besides TITLE WINDOW,
 #   wait_other_window WINDOW, wait_splash, expect_focus WINDOW WHAT: window ids
 #   shoot_until_result         shoots Glumm until the result box shows: "ID SHOTS"
+#   play_and_enter START NAME  a whole game from the start window, NAME entered; SHOTS
 # Looking and clicking (XLOOK, XCLOSE: the tools' paths, set by the build or the caller):
 #   looks XLOOK X Y "R G B"    the screen has that colour there
 #   control_at FORM NAME [SCALE]  "X Y", the middle of a control in its window's client
@@ -630,4 +631,27 @@ shoot_until_result() {
     e2e_result_shows() { find_window '\|\|\| Glumm Over \|\|\|' >/dev/null; }
     hits=$(shoot_until e2e_result_shows) || return 1
     echo "$(find_window '\|\|\| Glumm Over \|\|\|' | head -n1) $hits"
+}
+
+# play_and_enter START NAME: from the start window, a 30-second game with slow figures,
+# Glumm shot whenever he shows, the result answered and NAME typed into the name entry.
+# Sets SHOTS. The field bears the same title as the name entry, so the entry is the
+# game's other window of that title.
+play_and_enter() {
+    local field played result entry
+    set_play_time "$1" 30
+    slow_figures "$1"
+    click_control "$1" ID_FORM1 Start
+    field=$(wait_other_window "$1") || fail "no playing field"
+    played=$(shoot_until_result) || fail "no result within $GAME_PATIENCE s"
+    read -r result SHOTS <<<"$played"
+    [ "$SHOTS" -gt 0 ] || fail "Glumm never showed"
+    expect_focus "$result" "the result"
+    xdotool key Return
+    e2e_name_entry() { find_windows --all --pid "$GAME_PID" --name "^Kobalwig\$" | grep -vx "$field"; }
+    entry=$(eventually e2e_name_entry >/dev/null && e2e_name_entry | head -n1) ||
+        fail "no name entry after a scoring game"
+    expect_focus "$entry" "the name entry"
+    xdotool type -- "$2"
+    xdotool key Return
 }

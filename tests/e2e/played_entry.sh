@@ -43,23 +43,7 @@ run_game
 b_pid=$GAME_PID
 # In front of the waiting ones: without a window manager the keys go where the pointer is.
 xdotool windowraise "$START"
-set_play_time "$START" 30
-slow_figures "$START"
-click_control "$START" ID_FORM1 Start
-field=$(wait_other_window "$START") || fail "no playing field"
-played=$(shoot_until_result "$xlook") || fail "no result after a minute"
-read -r result hits <<<"$played"
-[ "$hits" -gt 0 ] || fail "Glumm never showed"
-expect_focus "$result" "the result"
-xdotool key Return
-# The field bears the same title as the name entry.
-name_entry() {
-    find_windows --all --pid "$b_pid" --name "^Kobalwig\$" | grep -vx "$field"
-}
-entry=$(eventually name_entry >/dev/null && name_entry | head -n1) || fail "no name entry after a scoring game"
-expect_focus "$entry" "the name entry"
-xdotool type Bplayer
-xdotool key Return
+XLOOK=$xlook play_and_enter "$START" Bplayer
 wait_window "Kobalwig \\| Die Highscores" >/dev/null || fail "no high-score window"
 "$xclose" "Kobalwig | Die Highscores" || fail "could not close the high-score window"
 b_start=$(wait_found --all --pid "$b_pid" --name "^$start\$") || fail "B's start window did not come back"
@@ -85,4 +69,4 @@ for i in 0 1 2; do
     [ "$(place1)" = Bplayer ] || fail "closed by $how, a waiting game undid B's entry: $(place1)"
     [ "$(tr -cd '\0' <"$hsc" | wc -c)" = 18 ] || fail "$how: not one whole table"
 done
-echo "B played ($hits shots) and entered; the waiting games closed by Beenden, SIGTERM and SIGHUP kept the entry"
+echo "B played ($SHOTS shots) and entered; the waiting games closed by Beenden, SIGTERM and SIGHUP kept the entry"
