@@ -107,7 +107,11 @@ splash_with_gdk_scale() {
     splash=$(wait_splash) || fail "no splash with GDK_SCALE=2 on ${1}x$2"
     read -r _ _ w h < <(window_geometry "$splash")
     xdotool mousemove --window "$splash" 20 20
-    arrow() { cursor=$("$xlook" cursor) && [ "${cursor%% *}" != 64x64 ]; }
+    # The arrow at either scale; not the X server's own 16 x 16 cursor, which a loaded
+    # machine can still show over the window before the game's takes over there.
+    arrow() {
+        cursor=$("$xlook" cursor) && case "${cursor%% *}" in 24x24 | 48x48) true ;; *) false ;; esac
+    }
     eventually arrow || fail "no arrow over the splash with GDK_SCALE=2 on ${1}x$2"
     stop_xvfb
     seen="${w}x$h ${cursor%% *}"
