@@ -276,6 +276,12 @@ wm_start_metacity() {
 }
 wm_ready_metacity() { true; }
 
+# icewm, with its own task bar along the bottom, under the panel.
+wm_start_icewm() {
+    HOME="$E2E_TMP" exec icewm
+}
+wm_ready_icewm() { true; }
+
 # kwin (KDE's window manager) keeps a new window from taking the focus unless its user
 # time says that it answers the player.
 wm_start_kwin_x11() {

@@ -70,9 +70,9 @@ read -r result hits <<<"$played"
 [ "$hits" -gt 0 ] || fail "Glumm never showed"
 expect_focus "$result" "the result"
 # The field keeps the screen while its dialog has the focus, where the window manager
-# lets a full-screen window's dialog keep it there: xfwm4 puts a full-screen window
-# under the panels whenever another window has the focus, its own dialog too.
-if [ "${4:-}" != xfwm4 ]; then
+# lets a full-screen window's dialog keep it there: xfwm4 and icewm put a full-screen
+# window under the panels whenever another window has the focus, its own modal dialog too.
+if [ "${4:-}" != xfwm4 ] && [ "${4:-}" != icewm ]; then
     covered || fail "the panel shows over the field while the result has the focus"
 fi
 xdotool key Return
