@@ -15,8 +15,12 @@ constexpr bool kInstalled = false;
 #endif
 }  // namespace
 
+HighScorePlaces ProgramHighScorePlaces() {
+    return {GetExecutablePath(), GetDataHome(), kInstalled};
+}
+
 WString HighScoreFilePath(HighScoreUse use) {
-    return HighScoreFilePath(use, {GetExecutablePath(), GetDataHome(), kInstalled});
+    return HighScoreFilePath(use, ProgramHighScorePlaces());
 }
 
 WString HighScoreFilePath(HighScoreUse use, const HighScorePlaces& places) {

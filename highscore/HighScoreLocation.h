@@ -20,3 +20,5 @@ enum class HighScoreUse { Load, Save };
 // with mode 0700. Empty when there is no place: nothing is then read or written.
 WString HighScoreFilePath(HighScoreUse use);
 WString HighScoreFilePath(HighScoreUse use, const HighScorePlaces& places);
+// The running program's own places, which the first form follows.
+HighScorePlaces ProgramHighScorePlaces();

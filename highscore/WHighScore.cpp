@@ -118,8 +118,12 @@ void WHighScore::SetDefaults() {
     }
 }
 
+WString WHighScore::FilePath(HighScoreUse use) const {
+    return HighScoreFilePath(use, location_ ? *location_ : ProgramHighScorePlaces());
+}
+
 void WHighScore::LoadFromFile() {
-    const WString path = HighScoreFilePath(HighScoreUse::Load);
+    const WString path = FilePath(HighScoreUse::Load);
     if (!path.IsEmpty()) {
         LoadFromFile(path);
     }
@@ -139,7 +143,7 @@ void WHighScore::LoadFromFile(const WString& path) {
 }
 
 WHighScore::SaveResult WHighScore::SaveToFile() {
-    const WString path = HighScoreFilePath(HighScoreUse::Save);
+    const WString path = FilePath(HighScoreUse::Save);
     if (path.IsEmpty()) {
         return {unsaved.empty(), path};
     }

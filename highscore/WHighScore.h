@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "highscore/HighScoreLocation.h"
 #include "w/core/WArray.h"
 #include "w/core/WObject.h"
 #include "w/core/WString.h"
@@ -25,6 +27,9 @@ class WHighScore : public WObject {
     ~WHighScore() override;
 
     void SetDefaults();
+    // The file's place follows these instead of the running program's own: a table told
+    // another executable's path lives beside that one.
+    void SetFileLocation(const HighScorePlaces& location) { location_ = location; }
     // Leaves the table as it is when the file cannot be read. Another user's symbolic
     // link counts as a file that cannot be read; the player's own (or root's) is
     // followed. Only the 18 strings are read, whatever follows them; a table larger than
@@ -86,6 +91,7 @@ class WHighScore : public WObject {
     std::vector<Entry> unsaved;
     int insertedScorePlace = 0;  // InsertScore's place, until InsertName completes it
     WString insertedNumber;
+    std::optional<HighScorePlaces> location_;  // unset: the running program's
 
     void SetFromBytes(std::string_view bytes);
     // The file that holds current with this run's unsaved entries applied to it.
@@ -93,4 +99,5 @@ class WHighScore : public WObject {
     std::string FileBytes() const;
     void CutToFileSize();
     void CopyPlaces(const WHighScore& other);
+    WString FilePath(HighScoreUse use) const;
 };

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "highscore/eintrag.h"
 #include "tests/support/RunInProgram.h"
@@ -45,6 +42,9 @@ GameHarness::GameHarness(std::int64_t utcAtStartMs, WSize screen, std::unique_pt
     : system(utcAtStartMs, scale), field(std::move(field_)), spiel(*field) {
     system.SetScreen({0, 0, screen.w, screen.h}, {0, 0, screen.w, screen.h});
     system.SetAudio(&audio);
+    EXPECT_TRUE(tableFolder.IsValid());
+    if (tableFolder.IsValid())
+        table.SetFileLocation({WString(tableFolder.Path("kobalwig")), {}, false});
     table.SetDefaults();
 }
 
@@ -77,14 +77,9 @@ void GameHarness::AnswerEnd(const std::string& name) {
 }
 
 std::string FileBytes(WHighScore& table) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("kobalwig-game-test-" + std::to_string(::getpid()) + ".hsc");
-    table.SaveToFile(WString(path.string()));
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    const TempDir folder;
+    table.SaveToFile(WString(folder.Path("kobalwig.hsc")));
+    return folder.Read("kobalwig.hsc").value_or("");
 }
 
 bool CaptureScreenPng(const std::vector<WForm*>& backToFront, const std::string& path) {

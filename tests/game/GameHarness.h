@@ -10,6 +10,7 @@
 #include "highscore/WHighScore.h"
 #include "tests/support/HeadlessSystem.h"
 #include "tests/support/VirtualAudioDevice.h"
+#include "tests/w/system/TempDir.h"
 #include "w/app/WTimer.h"
 #include "w/media/WSoundPlayer.h"
 #include "w/window/WSize.h"
@@ -107,6 +108,9 @@ class GameHarness {
 
     HeadlessSystem system;
     RecordingAudio audio{system.Clock(), system.Events()};
+    // The table's file lies in a folder of this game's own: a file shared with other tests
+    // could be another's turn when this game saves, and the retries would move the clock.
+    TempDir tableFolder;
     WHighScore table;
     std::unique_ptr<TestSpiel> field;
     TestSpiel& spiel;

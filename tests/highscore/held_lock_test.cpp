@@ -1,7 +1,7 @@
 // The save at the end of a game while another game keeps its turn at the table: the save
 // is tried again on the program's clock for a bounded time, and an entry that still
 // cannot reach the file is told to the player, with the file's name, never dropped
-// without a word. The test runs from a folder of its own, where the game's table lies.
+// without a word. Each test's table lies in a folder of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "tests/game/GameHarness.h"
 #include "tests/highscore/HighScoreTestTable.h"
 #include "tests/w/core/WStringPrinter.h"
+#include "tests/w/system/TempDir.h"
 #include "w/system/WFileLock.h"
 #include "w/window/WLabel.h"
 #include "w/window/WMessageBox.h"
@@ -24,16 +25,15 @@
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path kFolder = fs::read_symlink("/proc/self/exe").parent_path();
-const fs::path kTable = kFolder / "kobalwig.hsc";
-
 // A game of one second that ends at 4000 with 150 points, entered as "Gesperrt". Every
 // message box is answered and its text kept.
 struct HeldLockGame {
     // afterName: runs that long after the name has been entered, on the program's clock.
     // quitInTheEntry: a quit signal comes while the name is typed, instead of its Enter.
-    explicit HeldLockGame(std::function<void()> afterName = {}, std::uint64_t afterMs = 0,
-                          bool quitInTheEntry = false) {
+    // The table lies in `folder`, as beside an executable there.
+    explicit HeldLockGame(const fs::path& folder, std::function<void()> afterName = {},
+                          std::uint64_t afterMs = 0, bool quitInTheEntry = false) {
+        h.table.SetFileLocation({WString((folder / "kobalwig").string()), {}, false});
         h.At(3500, [this] { h.spiel.score = 150; });
         h.WhenIdle([this] { Answer(); });
         h.WhenIdle([this, afterName, afterMs, quitInTheEntry] {
@@ -67,12 +67,6 @@ struct HeldLockGame {
     std::vector<std::string> messages;
 };
 
-std::string OnDisk() {
-    WHighScore table;
-    table.LoadFromFile(WString(kTable.string()));
-    return hsc::FileBytes(hsc::Contents(table));
-}
-
 hsc::Table WithTheEntry() {
     hsc::Table table = hsc::kDefaults;
     std::copy_backward(table.begin(), table.end() - 1, table.end());
@@ -83,13 +77,22 @@ hsc::Table WithTheEntry() {
 class HeldLock : public testing::Test {
   protected:
     void SetUp() override {
-        std::ofstream(kTable, std::ios::binary | std::ios::trunc) << hsc::FileBytes(hsc::kDefaults);
+        ASSERT_TRUE(folder.IsValid());
+        std::ofstream(tablePath, std::ios::binary | std::ios::trunc)
+            << hsc::FileBytes(hsc::kDefaults);
         ASSERT_EQ(OnDisk(), hsc::FileBytes(hsc::kDefaults));
-        lock.emplace(WFileLock::OnFolder(WString(kFolder.string()), 0));
+        lock.emplace(WFileLock::OnFolder(WString(folder.Path().string()), 0));
         ASSERT_TRUE(lock->IsHeld());
     }
-    void TearDown() override { fs::remove(kTable); }
 
+    std::string OnDisk() const {
+        WHighScore table;
+        table.LoadFromFile(WString(tablePath.string()));
+        return hsc::FileBytes(hsc::Contents(table));
+    }
+
+    const TempDir folder;
+    const fs::path tablePath = folder.Path() / "kobalwig.hsc";
     std::optional<WFileLock> lock;
 };
 
@@ -98,14 +101,15 @@ constexpr std::uint64_t kEnd = 4000;
 constexpr std::uint64_t kGivenUp = kEnd + 4 * 250;
 
 TEST_F(HeldLock, AnEntryThatCannotBeSavedIsToldWithTheFilesName) {
-    HeldLockGame game;
+    HeldLockGame game(folder.Path());
     testing::internal::CaptureStderr();
     game.h.Play({.playTime = 1});
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_EQ(game.messages.size(), 2u) << "the player was not told";
     EXPECT_EQ(game.messages[1],
-              "Die Highscores konnten nicht in " + kTable.string() + " gespeichert werden!");
-    EXPECT_EQ(errors, "kobalwig: the high scores could not be saved in " + kTable.string() + "\n");
+              "Die Highscores konnten nicht in " + tablePath.string() + " gespeichert werden!");
+    EXPECT_EQ(errors,
+              "kobalwig: the high scores could not be saved in " + tablePath.string() + "\n");
     EXPECT_EQ(game.h.Now(), kGivenUp) << "the turns were not tried for the time they are given";
     EXPECT_EQ(OnDisk(), hsc::FileBytes(hsc::kDefaults));
     // The run keeps it, and the next save, at the close, tries again.
@@ -118,7 +122,8 @@ TEST_F(HeldLock, AnEntryThatCannotBeSavedIsToldWithTheFilesName) {
 // The other game ends its turn while ours waits: the entry is saved at the next try, and
 // nothing is said.
 TEST_F(HeldLock, AnEntryIsSavedOnceTheOtherGamesTurnIsOver) {
-    HeldLockGame game([this] { lock.reset(); }, 300);
+    HeldLockGame game(
+        folder.Path(), [this] { lock.reset(); }, 300);
     testing::internal::CaptureStderr();
     game.h.Play({.playTime = 1});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -135,11 +140,11 @@ TEST_F(HeldLock, AQuitIsNotHeldUpByTheRetriesNorByTheBox) {
         SCOPED_TRACE(inTheEntry ? "in the name entry" : "after the name");
         std::optional<HeldLockGame> game;
         const auto quit = [&game] { game->h.system.Script().RaiseQuitSignal(); };
-        game.emplace(inTheEntry ? std::function<void()>{} : quit, 0, inTheEntry);
+        game.emplace(folder.Path(), inTheEntry ? std::function<void()>{} : quit, 0, inTheEntry);
         testing::internal::CaptureStderr();
         game->h.Play({.playTime = 1});
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "kobalwig: the high scores could not be saved in " + kTable.string() + "\n");
+                  "kobalwig: the high scores could not be saved in " + tablePath.string() + "\n");
         EXPECT_EQ(game->h.Now(), kEnd) << "a pause ran on after the quit";
         EXPECT_FALSE(game->h.spiel.IsCreated());
         EXPECT_EQ(OnDisk(), hsc::FileBytes(hsc::kDefaults));
