@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# A signal ends the game at once, whatever waits: N right clicks queued on the field (each
-# a weapon sound that holds the game for 0.81 s) then SIGTERM; and a start that hangs in
+# A signal ends the game, whatever waits: N right clicks queued on the field (each a
+# weapon sound that holds the game for 0.81 s) then SIGTERM; and a start that hangs in
 # opening a display that never answers, then SIGTERM or SIGINT. Each ends with exit code
-# 0 well within the bound below, where the queued sounds alone took 16 s (N = 20) and
-# 162 s (N = 200), and the hang lasted for ever. A game that ran saves its table. A lost
-# display (the X server ends) ends the game the same way, in the start window and while
-# queued sounds play; Xlib used to exit with 1 there, without the save.
+# 0, where the queued sounds alone took 16 s (N = 20) and 162 s (N = 200), and the hang
+# lasted for ever. A game that ran saves its table before it ends: a game held by its
+# queue would be ended unsaved by the signal watcher's last resort. A lost display (the
+# X server ends) ends the game the same way, in the start window and while queued sounds
+# play; Xlib used to exit with 1 there, without the save. How soon the end comes is the
+# watcher's bound, which its own tests hold; here the end is waited for, and only told.
 # Usage: quit_latency.sh EXE XMUTE
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -13,11 +15,8 @@ xmute=$2
 MUTE_PID=
 trap 'cleanup; [ -n "$MUTE_PID" ] && kill "$MUTE_PID" 2>/dev/null || true' EXIT
 
-# Generous for a loaded machine; the game ends within about 0.1 s.
-BOUND_S=3
-
-# ends_after_signal SIGNAL WHAT: sends it and waits for the game's end, bounded; sets
-# GAME_CODE and prints how long the end took. SIGNAL "display" ends the X server instead.
+# ends_after_signal SIGNAL WHAT: sends it and waits for the game's end; sets GAME_CODE
+# and prints how long the end took. SIGNAL "display" ends the X server instead.
 ends_after_signal() {
     local started ended what="SIG$1"
     [ "$1" != display ] || what="the display's end"
@@ -28,12 +27,9 @@ ends_after_signal() {
     else
         kill -"$1" "$GAME_PID"
     fi
-    timeout "$BOUND_S" tail -s 0.01 --pid="$GAME_PID" -f /dev/null ||
-        fail "$2: the game did not end within $BOUND_S s of $what"
+    eventually e2e_gone "$GAME_PID" || fail "$2: the game did not end within $PATIENCE s of $what"
     ended=$(date +%s%N)
-    GAME_CODE=0
-    wait "$GAME_PID" || GAME_CODE=$?
-    GAME_PID=
+    wait_game
     echo "$2: ended $(((ended - started) / 1000000)) ms after $what"
 }
 
@@ -85,4 +81,4 @@ for case in "1 0.3 TERM" "20 1.5 TERM" "200 1.5 TERM" "0 0 display" "20 1.5 disp
     [ "$GAME_CODE" = 0 ] || fail "$n queued right clicks, $end: exit code $GAME_CODE"
     ! grep -q trailing "$E2E_TMP/game/kobalwig.hsc" || fail "$n queued right clicks, $end: not saved"
 done
-echo "SIGTERM after 1, 20 and 200 queued weapon sounds, a lost display, and on a display that never answers: ended at once, exit 0"
+echo "SIGTERM after 1, 20 and 200 queued weapon sounds, a lost display, and on a display that never answers: ended, saved, exit 0"
