@@ -1,11 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <string>
-#include <thread>
+#include <cstdint>
+#include <span>
 
 #include "bench/FirstHeard.h"
+#include "tests/support/DiskAudioPipe.h"
 
 // SDL's disk audio driver writing into a pipe, and the moment the first sound after
 // Arm() arrives there: when a sample has been handed to the audio device. Set up before
@@ -13,7 +13,6 @@
 class FirstSample {
   public:
     FirstSample();
-    ~FirstSample();
     FirstSample(const FirstSample&) = delete;
     FirstSample& operator=(const FirstSample&) = delete;
 
@@ -26,12 +25,9 @@ class FirstSample {
     }
 
   private:
-    void Read();
+    void Read(std::span<const std::uint8_t> bytes);
 
-    std::string dir_;
-    std::string path_;
-    int fd_ = -1;
     FirstHeard first_;
-    std::atomic<bool> stop_{false};
-    std::thread reader_;
+    // Last: its reader ends before first_ goes.
+    DiskAudioPipe pipe_;
 };

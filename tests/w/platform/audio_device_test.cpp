@@ -1,9 +1,5 @@
 // SDL's sound output on its dummy driver, which plays in real time into nothing, and on
 // its disk driver, which writes what it plays into a pipe.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +10,13 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/DiskAudioPipe.h"
 #include "tests/w/platform/Watchdog.h"
 #include "w/app/WClock.h"
 #include "w/media/WAudio.h"
@@ -113,30 +111,9 @@ TEST(SdlAudioDeviceTest, AQuitCutsASynchronousSoundShort) {
     EXPECT_FALSE(device->IsPlaying());
 }
 
-// SDL's disk driver writing into a pipe, read on a thread of its own: what the devices
-// played, one after the other.
+// What the devices played, one after the other, as SDL's disk driver wrote it.
 class PlayedBytes {
   public:
-    PlayedBytes() {
-        char pattern[] = "/tmp/kobalwig-audio-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        path_ = dir_ + "/out";
-        mkfifo(path_.c_str(), 0600);
-        // Holding the writing end too keeps the pipe open while devices close and open.
-        fd_ = open(path_.c_str(), O_RDWR);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
-        reader_ = std::thread([this] { Read(); });
-    }
-    ~PlayedBytes() {
-        stop_ = true;
-        const char byte = 0;
-        [[maybe_unused]] const auto wrote = write(fd_, &byte, 1);
-        reader_.join();
-        close(fd_);
-        unlink(path_.c_str());
-        rmdir(dir_.c_str());
-    }
     std::vector<std::int16_t> Samples() {
         std::lock_guard lock(mutex_);
         std::vector<std::int16_t> samples(bytes_.size() / 2);
@@ -145,24 +122,13 @@ class PlayedBytes {
     }
 
   private:
-    void Read() {
-        std::vector<char> buffer(1 << 16);
-        while (!stop_) {
-            const ssize_t got = read(fd_, buffer.data(), buffer.size());
-            if (got <= 0)
-                return;
-            std::lock_guard lock(mutex_);
-            bytes_.insert(bytes_.end(), buffer.begin(), buffer.begin() + got);
-        }
-    }
-
-    std::string dir_;
-    std::string path_;
-    int fd_ = -1;
-    std::atomic<bool> stop_{false};
     std::mutex mutex_;
-    std::vector<char> bytes_;
-    std::thread reader_;
+    std::vector<std::uint8_t> bytes_;
+    // Last: its reader ends before what it fills goes.
+    DiskAudioPipe pipe_{[this](std::span<const std::uint8_t> bytes) {
+        std::lock_guard lock(mutex_);
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    }};
 };
 
 // A device that was replaced, or cut off, writes silence into the same pipe until it has
