@@ -5,44 +5,20 @@
 . "$(dirname "$0")/lib.sh"
 exe=$1
 command -v pulseaudio >/dev/null || { echo "pulseaudio missing: skipped"; exit 77; }
-PULSE_PID=
-stop_pulse() {
-    [ -n "$PULSE_PID" ] && kill -CONT "$PULSE_PID" 2>/dev/null && kill "$PULSE_PID" 2>/dev/null
-    PULSE_PID=
-}
-trap 'stop_pulse; cleanup' EXIT
-
-# start_pulse: a private PulseAudio server with a null sink, once it listens.
-start_pulse() {
-    local dir="$E2E_TMP/pulse"
-    mkdir -p "$dir"
-    cat >"$dir/e2e.pa" <<PA
-load-module module-null-sink sink_name=e2e
-load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/native
-set-default-sink e2e
-PA
-    HOME="$dir" PULSE_RUNTIME_PATH="$dir" PULSE_STATE_PATH="$dir" pulseaudio -n -F "$dir/e2e.pa" \
-        --daemonize=no --exit-idle-time=-1 --use-pid-file=no >"$dir/log" 2>&1 &
-    PULSE_PID=$!
-    export PULSE_SERVER="unix:$dir/native" PULSE_RUNTIME_PATH="$dir" SDL_AUDIODRIVER=pulseaudio
-    eventually pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$dir/log")"
-}
+# A stopped server takes no other signal: it goes on before the toolkit ends it.
+trap '[ -z "$PULSE_PID" ] || kill -CONT "$PULSE_PID" 2>/dev/null; cleanup' EXIT
 
 ms() { date +%s%3N; }
 
-# end_game: SIGTERM, then the game's end, timed to the millisecond under a watchdog of
-# 20 seconds; sets GAME_CODE and ENDED_MS.
+# end_game: SIGTERM, then the game's end, timed to the millisecond; sets GAME_CODE and
+# ENDED_MS.
 end_game() {
-    local t0 watchdog
+    local t0
     t0=$(ms)
     kill -TERM "$GAME_PID"
-    (sleep 20 && kill -KILL "$GAME_PID") 2>/dev/null &
-    watchdog=$!
-    GAME_CODE=0
-    wait "$GAME_PID" || GAME_CODE=$?
+    eventually e2e_gone "$GAME_PID" || fail "the game did not end within $PATIENCE s of SIGTERM"
     ENDED_MS=$(($(ms) - t0))
-    kill "$watchdog" 2>/dev/null || fail "the game did not end within 20 s of SIGTERM"
-    GAME_PID=
+    wait_game
 }
 
 start_xvfb
