@@ -140,8 +140,6 @@ TEST(FieldTest, CoversTheWholeScreenEvenWithAPanelAndCentresTheEndDialogsOverIt)
         box = mb->GetRectangle();
         boxHasFocus = mb->GetFocus() == mb->OkButton();
         fieldDisabled = !h.spiel.GetEnabled();
-        // Keys for the field go nowhere while the box is up; Enter answers the box.
-        h.system.PressKey(h.spiel, WKey::Escape);
         h.system.PressKey(*mb, WKey::Enter);
     });
     WRect dialog;
@@ -164,6 +162,41 @@ TEST(FieldTest, CoversTheWholeScreenEvenWithAPanelAndCentresTheEndDialogsOverIt)
     EXPECT_EQ(dialog.y, (800 - dialog.h) / 2);
     EXPECT_EQ(focused, "textb_1");
     EXPECT_EQ(FileBytes(h.table), Bytes(8, "Mitte", 70)) << "70 goes below the 70 there";
+}
+
+// A desktop may leave the keyboard with the full-screen field when the dialogs open over
+// it (sway does): the keys still answer them, and Escape no longer closes the field.
+TEST(FieldTest, KeysLeftWithTheFieldAnswerTheResultBoxAndTheNameEntry) {
+    GameHarness h(GameHarness::kMinute);
+    h.At(3500, [&] { h.spiel.score = 70; });
+    std::vector<std::string> popups;
+    auto look = [&] {
+        WForm* popup = h.Popup();
+        popups.push_back(!popup                              ? "none"
+                         : dynamic_cast<WMessageBox*>(popup) ? "box"
+                         : dynamic_cast<eintrag*>(popup)     ? "entry"
+                                                             : "other");
+    };
+    h.WhenIdle([&] {
+        look();
+        h.system.PressKey(h.spiel, WKey::Enter);
+    });
+    h.WhenIdle([&] {
+        look();
+        // The name entry has no cancel button: Escape leaves it, and the field, open.
+        h.system.PressKey(h.spiel, WKey::Escape);
+    });
+    h.WhenIdle([&] {
+        look();
+        h.system.Type(h.spiel, "Mitte");
+        h.system.PressKey(h.spiel, WKey::Enter);
+    });
+    h.Play({.playTime = 1});
+    EXPECT_EQ(popups, (std::vector<std::string>{"box", "entry", "entry"}));
+    EXPECT_FALSE(h.spiel.IsCreated());
+    EXPECT_TRUE(h.spiel.enteredHighScores);
+    EXPECT_EQ(FileBytes(h.table), Bytes(8, "Mitte", 70));
+    EXPECT_EQ(h.Now(), 4000u);
 }
 
 TEST(FieldTest, IsBuiltAsItsTemplateSaysAndEveryOpeningStartsAlike) {

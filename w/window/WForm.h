@@ -19,6 +19,19 @@ class WToolTip;
 // A top-level window made from a form template: the common ground of the modal and the
 // modeless dialog. It owns the platform window and the pixels, lays out in dialog units
 // of its template font, routes input to its controls and repaints what changed.
+//
+// Input the platform delivers to the window goes, as on Win32:
+//  - the mouse to the control under it, or to the one that holds the capture while a
+//    button is down; a disabled control's mouse goes nowhere;
+//  - keys and typed text to the control with the focus; Tab, Enter (the default button,
+//    or the push button that has the focus), Escape (the cancel button) and Alt with a
+//    mnemonic to the form;
+//  - nothing while the window is disabled or hidden, except the keyboard of a window
+//    that a modal window it owns has disabled: the keys and the typed text go to the
+//    innermost modal window running over it (GetActivePopup), when that one is enabled
+//    and visible, as if the desktop had given that one the keyboard. A click on the
+//    disabled window stays ignored; the desktop's handing it the keyboard brings the
+//    modal window to the front.
 class WForm : public WWindow, public WMessageTarget {
   public:
     WForm();
@@ -130,6 +143,7 @@ class WForm : public WWindow, public WMessageTarget {
     void ShowPointer(const WCursor& own);
     void HandleKey(WKey key, unsigned modifiers);
     void PassActivationOn();
+    void PassKeyboardOn(const WInput& input);
     bool HandleDialogKey(WKey key, unsigned modifiers);
     void PressMnemonic(WKey key);
     void MoveFocus(bool forward);

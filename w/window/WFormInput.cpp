@@ -99,9 +99,10 @@ void WForm::OnMessage(const WMessage& message) {
                 PassActivationOn();
                 return;
             }
-            // A window under a modal one takes no input, as on Win32.
-            if (!enabled_ || !visible_)
+            if (!enabled_ || !visible_) {
+                PassKeyboardOn(message.input);
                 return;
+            }
             OnInput(message.input);
             return;
         default:
@@ -116,6 +117,19 @@ void WForm::PassActivationOn() {
         return;
     if (WForm* popup = GetActivePopup(); popup && popup != this)
         popup->BringToFront();
+}
+
+// Some desktops never hand the keyboard to a window that opens over a full-screen one
+// (sway marks it urgent instead), so the keys stay with its disabled owner. On Win32 a
+// disabled window never keeps the keyboard: the modal window in front types them.
+void WForm::PassKeyboardOn(const WInput& input) {
+    const bool keyboard = input.kind == WInputKind::KeyDown || input.kind == WInputKind::KeyUp ||
+                          input.kind == WInputKind::Text;
+    if (!keyboard || enabled_)
+        return;
+    WForm* popup = GetActivePopup();
+    if (popup && popup != this && popup->enabled_ && popup->visible_)
+        popup->OnInput(input);
 }
 
 void WForm::OnInput(const WInput& input) {

@@ -4,9 +4,11 @@
 
 #include "tests/support/HeadlessSystem.h"
 #include "tests/support/RunInProgram.h"
+#include "w/window/WCommandButton.h"
 #include "w/window/WDialog.h"
 #include "w/window/WDisplay.h"
 #include "w/window/WModelessDialog.h"
+#include "w/window/WTextBox.h"
 
 namespace {
 
@@ -248,3 +250,175 @@ TEST_F(FormsTest, TheKeyboardGivenToAWindowUnderAModalOneGoesOnToTheModalOne) {
         EXPECT_EQ(system.TimesRaised(owner), ownerRaised);
     });
 }
+
+namespace {
+
+// The entry dialog with its controls bound: the text box has the focus, Ok is the
+// default button (result 1) and Abbrechen the cancel button (result 2).
+struct Typist : WDialog {
+    WTextBox box;
+    WCommandButton ok;
+    WCommandButton cancel;
+    std::function<void()> onCreate;
+    WString entered;  // the text when a button ended the dialog
+    Typist() {
+        CreateEvent.Attach(this, &Typist::Created);
+        CloseEvent.Attach(this, &Typist::Closed);
+    }
+    ~Typist() override {
+        Destroy();
+        CreateEvent.Detach(this, &Typist::Created);
+        CloseEvent.Detach(this, &Typist::Closed);
+    }
+    bool Created(WObject*, WEventData*) {
+        box.Bind(this, 101);
+        ok.Bind(this, 102);
+        cancel.Bind(this, 103);
+        ok.SetDefault(true);
+        SetCancelButton(&cancel);
+        ok.ClickEvent.Attach(this, &Typist::Clicked);
+        cancel.ClickEvent.Attach(this, &Typist::Clicked);
+        SetFocus(&box);
+        if (onCreate)
+            onCreate();
+        return false;
+    }
+    bool Clicked(WObject* source, WEventData*) {
+        entered = box.GetText();
+        EndDialog(source == &ok ? 1 : 2);
+        return true;
+    }
+    bool Closed(WObject*, WEventData*) {
+        EndDialog(0);
+        return true;
+    }
+};
+
+struct KeyboardCase {
+    const char* what;
+    // Input sent to the disabled owner while the dialog runs over it.
+    std::function<void(HeadlessSystem&, Owner&, Typist&)> send;
+    int result;  // 0: the dialog stayed open and was closed by its close box
+    const char* text;
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class KeyboardOfADisabledOwner : public testing::TestWithParam<KeyboardCase> {};
+
+// A desktop that never hands the keyboard to a window opened over a full-screen one
+// leaves the keys with the owner, which the modal window has disabled.
+TEST_P(KeyboardOfADisabledOwner, GoesToTheModalWindowOverIt) {
+    const KeyboardCase& c = GetParam();
+    HeadlessSystem system;
+    Owner owner;
+    Typist typist;
+    WString text = "(open)";
+    typist.onCreate = [&] {
+        system.Script().WhenIdle([&] { c.send(system, owner, typist); });
+        system.Script().WhenIdle([&] {
+            if (!typist.IsCreated())
+                return;
+            text = typist.box.GetText();
+            system.PressCloseBox(typist);
+        });
+    };
+    RunInProgram(system, [&] {
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Owner"));
+        owner.Show();
+        EXPECT_TRUE(typist.LoadWindow(&owner, "ID_Entry"));
+        if (typist.GetResult() != 0)
+            text = typist.entered;
+    });
+    EXPECT_FALSE(system.Script().WatchdogFired());
+    EXPECT_EQ(typist.GetResult(), c.result);
+    EXPECT_EQ(text, WString(c.text));
+    EXPECT_EQ(owner.mouseMoves, 0);
+    EXPECT_EQ(owner.closes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, KeyboardOfADisabledOwner,
+    testing::Values(KeyboardCase{"TypedTextGoesToTheFocusedTextBox",
+                                 [](HeadlessSystem& s, Owner& o, Typist&) { s.Type(o, "Tester"); },
+                                 0, "Tester"},
+                    KeyboardCase{"EnterPressesTheDefaultButton",
+                                 [](HeadlessSystem& s, Owner& o, Typist&) {
+                                     s.Type(o, "Tester");
+                                     s.PressKey(o, WKey::Enter);
+                                 },
+                                 1, "Tester"},
+                    KeyboardCase{
+                        "EscapePressesTheCancelButton",
+                        [](HeadlessSystem& s, Owner& o, Typist&) { s.PressKey(o, WKey::Escape); },
+                        2, ""},
+                    KeyboardCase{"EditingKeysEditTheText",
+                                 [](HeadlessSystem& s, Owner& o, Typist&) {
+                                     s.Type(o, "Testerx");
+                                     s.PressKey(o, WKey::Backspace);
+                                     s.PressKey(o, WKey::Home);
+                                     s.Type(o, "A");
+                                 },
+                                 0, "ATester"},
+                    KeyboardCase{"AltF4ClosesTheModalWindowNotTheOwner",
+                                 [](HeadlessSystem& s, Owner& o, Typist&) {
+                                     s.PressKey(o, WKey::F4, WModAlt);
+                                     s.Type(o, "x");
+                                 },
+                                 0, "(open)"},
+                    KeyboardCase{"AClickStaysIgnored",
+                                 [](HeadlessSystem& s, Owner& o, Typist& dialog) {
+                                     // On the dialog's Ok button, were it passed on.
+                                     const WRect r = dialog.ok.GetRectangle();
+                                     s.Click(o, r.x + r.w / 2, r.y + r.h / 2);
+                                     s.MoveMouse(o, 10, 10);
+                                 },
+                                 0, ""}),
+    [](const testing::TestParamInfo<KeyboardCase>& param) { return param.param.what; });
+
+TEST_F(FormsTest, TheKeyboardOfADisabledOwnerGoesToTheInnermostModalWindowOnly) {
+    Run([&] {
+        Owner owner;
+        ASSERT_TRUE(owner.LoadWindow(nullptr, "ID_Owner"));
+        owner.Show();
+        Typist outer;
+        Typist inner;
+        // A window that a modal one disabled without owning it keeps no keyboard.
+        Owner beside;
+        WString innerText;
+        outer.onCreate = [&] {
+            system.Script().WhenIdle([&] {
+                beside.SetEnabled(false);
+                EXPECT_TRUE(inner.LoadWindow(&outer, "ID_Entry"));
+                beside.SetEnabled(true);
+                system.Type(owner, "b");
+                system.PressKey(owner, WKey::Enter);
+            });
+        };
+        inner.onCreate = [&] {
+            system.Script().WhenIdle([&] {
+                system.Type(owner, "a");
+                system.Type(outer, "b");
+                system.Type(beside, "c");
+                system.PressKey(beside, WKey::Escape);
+                system.Script().WhenIdle([&] {
+                    innerText = inner.box.GetText();
+                    system.PressKey(owner, WKey::Escape);
+                });
+            });
+        };
+        ASSERT_TRUE(beside.LoadWindow(nullptr, "ID_Owner"));
+        beside.Show();
+        EXPECT_TRUE(outer.LoadWindow(&owner, "ID_Entry"));
+        EXPECT_EQ(innerText, WString("ab"));
+        EXPECT_EQ(inner.GetResult(), 2);
+        // Once the inner one has ended, the keys go to the outer one again.
+        EXPECT_EQ(outer.GetResult(), 1);
+        EXPECT_EQ(outer.entered, WString("b"));
+        EXPECT_EQ(beside.closes, 0);
+    });
+}
+
+}  // namespace
