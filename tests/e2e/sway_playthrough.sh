@@ -3,9 +3,10 @@
 # through grim and driven through sway's own cursor commands: the splash, the start
 # window and the high-score window float at their own sizes instead of being tiled, the
 # result box and the name entry show over the full-screen field, each seen by its
-# pixels (sway 1.7 leaves the keyboard with the field and only marks them urgent, so
-# the player clicks each first). The game ends with 0 and the file holds the name. Sway
-# and the game run as a scratch user.
+# pixels. Sway 1.7 leaves the keyboard with the field and only marks them urgent: the
+# keys the player types there still answer them, the field being disabled under them.
+# The game ends with 0 and the file holds the name. Sway and the game run as a scratch
+# user. With SWAY_ENTRY_PNG set, the screen with the name entry up is written there.
 # Usage: sway_playthrough.sh EXE XLOOK WLSEAT
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -14,7 +15,9 @@ WLSEAT=$3
 BACKGROUND="32 64 96"
 FACE="192 192 192"
 
-SCREEN_W=1104 SCREEN_H=848 start_sway "$BACKGROUND"
+SCREEN_W=1104
+SCREEN_H=848
+start_sway "$BACKGROUND"
 
 # look MODE ARGS...: xlook's answer for what sway's output shows now.
 look() {
@@ -92,16 +95,20 @@ done
 [ -n "$result" ] || fail "no result box over the field after 90 seconds"
 [ "$hits" -gt 0 ] || fail "Glumm never showed"
 eventually black || fail "the field is not under the result box"
-# Sway gives the keyboard to the field, where the last shot was, and only marks the box
-# urgent when it asks for the focus: the player clicks the box, on its text.
-read -r x y _ _ <<<"$result"
-click_at $((x + 20)) $((y + 15))
+# Sway leaves the keyboard on the field, where the last shot was, and only marks the
+# box urgent when it asks for the focus: the player answers it from there.
+on_field() {
+    FOCUSED=$(swaymsg -t get_tree |
+        jq -r '.. | objects | select(.focused? == true) | "\(.rect.width)x\(.rect.height)"')
+    [ "$FOCUSED" = "${SCREEN_W}x$SCREEN_H" ]
+}
+on_field || fail "the keyboard is on a window of $FOCUSED, not on the field"
 wtype -k Return
 
 entry_shows() { region region $FACE && [ "$BOX" != "$result" ]; }
 eventually entry_shows || fail "no name entry over the field after the result ($BOX)"
-# The same for the name entry, centred on the field: the click lands in its text box.
-click_at $((SCREEN_W / 2)) $((SCREEN_H / 2 - 6))
+[ -z "${SWAY_ENTRY_PNG:-}" ] || grim "$SWAY_ENTRY_PNG"
+on_field || fail "the keyboard is on a window of $FOCUSED, not on the field"
 wtype Tester
 wtype -k Return
 
