@@ -26,7 +26,6 @@ struct SilentDisplay {
     int ends[2] = {-1, -1};
     SilentDisplay() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0); }
     ~SilentDisplay() {
-        WSdlQuitSignals::WatchDisplay(-1);
         close(ends[0]);
         close(ends[1]);
     }
@@ -41,14 +40,15 @@ bool TermIsIgnored() {
 TEST(QuitSignalsTest, ASignalEndsTheEventWaitOnASilentDisplay) {
     if (TermIsIgnored())
         GTEST_SKIP() << "SIGTERM is ignored here, and so the program would ignore it too";
+    // Closed after the watcher has gone.
+    SilentDisplay silent;
     WSdlQuitSignals signals({hours(1), hours(1), hours(1)});
     auto display = WSdlDisplay::Open("offscreen");
     ASSERT_NE(display, nullptr);
-    SilentDisplay silent;
-    WSdlQuitSignals::WatchDisplay(silent.ends[0]);
+    signals.WatchDisplay(silent.ends[0]);
     signals.Arm();
     WRealClock clock;
-    WSdlEvents events(clock, display.get(), nullptr, signals.Token(), signals.QuitFd());
+    WSdlEvents events(clock, display.get(), nullptr, &signals);
     WMessageQueue queue(clock, events);
     Watchdog watchdog(std::chrono::seconds(30));
     std::raise(SIGTERM);
@@ -63,7 +63,7 @@ TEST(QuitSignalsTest, ASignalCutsTheConnectionOfADisplayThatHoldsTheEnd) {
         GTEST_SKIP() << "SIGTERM is ignored here, and so the program would ignore it too";
     SilentDisplay silent;
     WSdlQuitSignals signals({milliseconds(0), hours(1), hours(1)});
-    WSdlQuitSignals::WatchDisplay(silent.ends[0]);
+    signals.WatchDisplay(silent.ends[0]);
     signals.Arm();
     Watchdog watchdog(std::chrono::seconds(30));
     std::raise(SIGTERM);
@@ -101,7 +101,7 @@ TEST(QuitSignalsDeathTest, ASignalEndsAtOnceWhatHasSaved) {
             WSdlQuitSignals signals({milliseconds(0), milliseconds(0), hours(1)});
             signals.Arm();
             std::raise(SIGTERM);
-            WSdlQuitSignals::Saved();
+            signals.Saved();
             std::this_thread::sleep_for(std::chrono::seconds(30));
             std::_Exit(1);
         },

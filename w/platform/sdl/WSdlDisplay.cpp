@@ -138,7 +138,8 @@ WSdlDisplay::~WSdlDisplay() {
         SDL_FreeCursor(arrow_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // Closed: the number may be another file's soon.
-    WSdlQuitSignals::WatchDisplay(-1);
+    if (signals_)
+        signals_->WatchDisplay(-1);
 }
 
 std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
@@ -184,12 +185,13 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
     WX11DescribeWindow(x11, kind);
     // A lost display is a quit request too, so that a synchronous sound ends and the
     // program meets the loss at once; the event wait watches the connection.
-    if (const auto fd = WX11OnLostDisplay(x11.display, &WSdlEndSessionNow))
-        WSdlQuitSignals::WatchDisplay(*fd);
+    const auto lostFd = WX11OnLostDisplay(x11.display, &WSdlEndSessionNow);
+    if (lostFd && signals_)
+        signals_->WatchDisplay(*lostFd);
     // libwayland tells of a lost compositor only once a write has failed: the loop meets
     // it there and says so (EndIfLost), before a quit request could close the windows.
-    if (const int fd = WWaylandConnectionFd(WSdlWaylandDisplayOf(window)); fd >= 0)
-        WSdlQuitSignals::WatchDisplay(fd, false);
+    if (const int fd = WWaylandConnectionFd(WSdlWaylandDisplayOf(window)); fd >= 0 && signals_)
+        signals_->WatchDisplay(fd, false);
     WWaylandOnLostConnection(WSdlWaylandDisplayOf(window), &EndOnLostWayland);
     const Uint32 id = SDL_GetWindowID(window);
     handles_[id] = {handle, kind.minimizeBox};

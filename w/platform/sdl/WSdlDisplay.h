@@ -12,6 +12,8 @@
 #include "w/platform/x11/WX11Clipboard.h"
 #include "w/window/WDisplay.h"
 
+class WSdlQuitSignals;
+
 // The screen through SDL's video: real windows on a desktop, or on the offscreen driver
 // for the headless tests.
 class WSdlDisplay final : public WDisplay {
@@ -21,6 +23,9 @@ class WSdlDisplay final : public WDisplay {
     // The user's desktop, X11 or Wayland; null, with the reason in whyNot, when there is
     // none that can be opened.
     static std::unique_ptr<WSdlDisplay> OpenDesktop(std::string& whyNot);
+    // The watcher told of each window's connection from now on, so that it can cut it
+    // and see it lost; it outlives the display.
+    void WatchedBy(WSdlQuitSignals& signals) { signals_ = &signals; }
     ~WSdlDisplay() override;
     WSdlDisplay(const WSdlDisplay&) = delete;
     WSdlDisplay& operator=(const WSdlDisplay&) = delete;
@@ -98,4 +103,5 @@ class WSdlDisplay final : public WDisplay {
     std::optional<std::uint32_t> userTime_;
     SDL_Cursor* arrow_ = nullptr;
     WX11Clipboard x11Clipboard_;
+    WSdlQuitSignals* signals_ = nullptr;
 };

@@ -34,6 +34,14 @@ void Enqueue(const SDL_Event& event, WSdlDisplay* display, WMessageQueue& queue)
 }
 }  // namespace
 
+WSdlEvents::WSdlEvents(WClock& clock, WSdlDisplay* display, WAudio* audio, WSdlQuitSignals* signals)
+    : clock_(clock),
+      display_(display),
+      audio_(audio),
+      signals_(signals),
+      quit_(signals ? signals->Token() : std::stop_token{}),
+      quitFd_(signals ? signals->QuitFd() : -1) {}
+
 bool WSdlEvents::Poll(WMessageQueue& queue) {
     bool any = false;
     SDL_Event event;
@@ -81,7 +89,7 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
 }
 
 bool WSdlEvents::WaitOnConnection(std::optional<std::uint64_t> timeoutMs) {
-    const int connection = display_ ? WSdlQuitSignals::DisplayFd() : -1;
+    const int connection = display_ && signals_ ? signals_->DisplayFd() : -1;
     if (connection < 0 || quitFd_ < 0)
         return false;
     // What SDL has read from the connection already would not wake the poll.
@@ -105,7 +113,8 @@ bool WSdlEvents::WaitOnConnection(std::optional<std::uint64_t> timeoutMs) {
 }
 
 void WSdlEvents::QuitSaved() {
-    WSdlQuitSignals::Saved();
+    if (signals_)
+        signals_->Saved();
 }
 
 void WSdlEvents::Sleep(std::uint64_t ms) {

@@ -7,20 +7,16 @@
 
 class WAudio;
 class WSdlDisplay;
+class WSdlQuitSignals;
 
-// Input from SDL's event queue. `quit` is requested by a signal, which need not queue
-// behind the input. Waiting watches the display's connection and `quitFd` itself: SDL
-// would wait for a wake-up that comes through the display, which a stopped X server or
-// compositor never sends on.
+// Input from SDL's event queue. The quit that `signals` requests on a signal need not
+// queue behind the input. Waiting watches the display's connection and the signals' quit
+// pipe itself: SDL would wait for a wake-up that comes through the display, which a
+// stopped X server or compositor never sends on.
 class WSdlEvents final : public WEventSource {
   public:
     WSdlEvents(WClock& clock, WSdlDisplay* display, WAudio* audio = nullptr,
-               std::stop_token quit = {}, int quitFd = -1)
-        : clock_(clock),
-          display_(display),
-          audio_(audio),
-          quit_(std::move(quit)),
-          quitFd_(quitFd) {}
+               WSdlQuitSignals* signals = nullptr);
     bool Poll(WMessageQueue& queue) override;
     void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) override;
     void Sleep(std::uint64_t ms) override;
@@ -34,6 +30,7 @@ class WSdlEvents final : public WEventSource {
     WClock& clock_;
     WSdlDisplay* display_;
     WAudio* audio_;
+    WSdlQuitSignals* signals_;
     std::stop_token quit_;
     int quitFd_;
 };

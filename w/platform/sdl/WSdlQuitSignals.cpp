@@ -16,11 +16,6 @@ namespace {
 // What the handler may touch: a lock-free flag and a pipe's end.
 std::atomic<bool> armed{false};
 std::atomic<int> wakeFd{-1};
-std::atomic<bool> quitSaved{false};
-// The watcher may cut the connection while the program closes it.
-std::mutex displayMutex;
-int displayFd = -1;
-bool displayLossEnds = false;
 
 // What a byte on the pipe says.
 constexpr char kEnd = 0;
@@ -44,7 +39,6 @@ void OnSignal(int) {
 WSdlQuitSignals::WSdlQuitSignals() : WSdlQuitSignals(Bounds{}) {}
 
 WSdlQuitSignals::WSdlQuitSignals(Bounds bounds) : bounds_(bounds) {
-    quitSaved.store(false);
     // SDL's own handlers would queue the quit behind every waiting click.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (pipe2(wake_, O_CLOEXEC) != 0 || pipe2(quit_, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -91,24 +85,24 @@ void WSdlQuitSignals::Arm() {
 
 void WSdlQuitSignals::WatchDisplay(int fd, bool lossEnds) {
     {
-        const std::lock_guard lock(displayMutex);
-        displayFd = fd;
-        displayLossEnds = lossEnds;
+        const std::lock_guard lock(displayMutex_);
+        displayFd_ = fd;
+        displayLossEnds_ = lossEnds;
     }
     if (wakeFd.load() >= 0) [[maybe_unused]]
         const ssize_t written = write(wakeFd.load(), &kDisplayFd, 1);
 }
 
 void WSdlQuitSignals::Saved() {
-    quitSaved.store(true);
+    saved_.store(true);
     // The watcher's next deadline moves closer.
     if (wakeFd.load() >= 0) [[maybe_unused]]
         const ssize_t written = write(wakeFd.load(), &kSaved, 1);
 }
 
-int WSdlQuitSignals::DisplayFd() {
-    const std::lock_guard lock(displayMutex);
-    return displayFd;
+int WSdlQuitSignals::DisplayFd() const {
+    const std::lock_guard lock(displayMutex_);
+    return displayFd_;
 }
 
 void WSdlQuitSignals::RequestQuit() {
@@ -116,21 +110,21 @@ void WSdlQuitSignals::RequestQuit() {
         const ssize_t written = write(quit_[1], &kSignal, 1);
 }
 
-namespace {
 // Only what the server would send is refused: the call that waits for it fails at once,
 // as on a lost connection, while what the program still writes goes nowhere harmlessly
 // instead of raising SIGPIPE.
-void LetGoOfDisplay() {
-    const std::lock_guard lock(displayMutex);
-    if (displayFd >= 0)
-        shutdown(displayFd, SHUT_RD);
+void WSdlQuitSignals::LetGoOfDisplay() {
+    const std::lock_guard lock(displayMutex_);
+    if (displayFd_ >= 0)
+        shutdown(displayFd_, SHUT_RD);
 }
 
-int DisplayFdToWatch() {
-    const std::lock_guard lock(displayMutex);
-    return displayLossEnds ? displayFd : -1;
+int WSdlQuitSignals::DisplayFdToWatch() const {
+    const std::lock_guard lock(displayMutex_);
+    return displayLossEnds_ ? displayFd_ : -1;
 }
 
+namespace {
 int MsUntil(std::chrono::steady_clock::time_point when) {
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(when - std::chrono::steady_clock::now());
@@ -149,7 +143,7 @@ void WSdlQuitSignals::Watch() {
         if (signalled && !letGo)
             due = *signalled + bounds_.letGoOfDisplay;
         else if (signalled)
-            due = *signalled + (quitSaved.load() ? bounds_.endAnyway : bounds_.endUnsaved);
+            due = *signalled + (saved_.load() ? bounds_.endAnyway : bounds_.endUnsaved);
         if (due && Clock::now() >= *due) {
             if (letGo)
                 _exit(0);

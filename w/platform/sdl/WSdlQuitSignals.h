@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 
@@ -18,7 +20,8 @@
 // Bounds::endUnsaved even if the save has not come: a loaded machine may be that slow. A signal
 // ignored when the program started (nohup, a background job) stays ignored.
 //
-// A signal handler can only reach what is static: one object may exist at a time.
+// A signal handler can only reach what is static, the armed flag and the pipe's end: one
+// object may exist at a time. What the program tells the watcher is the object's own.
 class WSdlQuitSignals {
   public:
     // From the signal on. A normal end closes every window within milliseconds, even on a
@@ -44,17 +47,19 @@ class WSdlQuitSignals {
     // The display's connection, -1 once the program has closed it. With `lossEnds` its
     // loss (the X server ended) is a quit request too, so that a synchronous sound ends
     // and the program meets the loss at once.
-    static void WatchDisplay(int fd, bool lossEnds = true);
+    void WatchDisplay(int fd, bool lossEnds = true);
     // The program has saved what it keeps for its end.
-    static void Saved();
+    void Saved();
     // The connection given to WatchDisplay, or -1.
-    static int DisplayFd();
+    int DisplayFd() const;
 
   private:
     static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
     void Watch();
     void RequestQuit();
+    void LetGoOfDisplay();
+    int DisplayFdToWatch() const;
 
     Bounds bounds_;
     std::stop_source source_;
@@ -62,5 +67,10 @@ class WSdlQuitSignals {
     int quit_[2] = {-1, -1};
     struct sigaction previous_[3] = {};
     bool installed_[3] = {};
+    std::atomic<bool> saved_{false};
+    // The watcher may cut the connection while the program closes it.
+    mutable std::mutex displayMutex_;
+    int displayFd_ = -1;
+    bool displayLossEnds_ = false;
     std::thread watcher_;
 };

@@ -8,14 +8,15 @@
 #include "w/platform/sdl/WSdlAudioDevice.h"
 
 WSdlSystem::WSdlSystem() : display_(WSdlDisplay::OpenDesktop(whyNoDisplay_)) {
-    if (display_)
+    if (display_) {
+        display_->WatchedBy(signals_);
         signals_.Arm();
+    }
     // Without a screen the program does not run, and a sound device would only cost. The
     // sound starts on a thread of its own: the display is open, so SDL's video started.
     auto device = display_ ? WSdlAudioDevice::Create(clock_, signals_.Token()) : nullptr;
     audio_ = std::make_unique<WSoundPlayer>(std::move(device));
-    events_ = std::make_unique<WSdlEvents>(clock_, display_.get(), audio_.get(), signals_.Token(),
-                                           signals_.QuitFd());
+    events_ = std::make_unique<WSdlEvents>(clock_, display_.get(), audio_.get(), &signals_);
 }
 
 namespace {
