@@ -1,5 +1,6 @@
 #include "settings/Form1.h"
 #include "settings/OpenCommand.h"
+#include "w/app/WMachine.h"
 #include "w/system/WDesktopEntries.h"
 #include "w/system/WProcess.h"
 #include "w/system/WRegistryKey.h"
@@ -71,8 +72,10 @@ void Form1::OpenWebPage(const WString& address) {
     // nothing is registered for HTML files. The address is one argument of its own,
     // whatever it holds: no shell reads it.
     const WString program = ProgramOfOpenCommand(HtmlOpenCommand());
+    const WMachine* machine = WMachine::Current();
+    const WUserEnvironment user = machine ? machine->UserEnvironment() : WUserEnvironment{};
     if (!program.IsEmpty())
-        WStartProcess({program, address});
+        WStartProcess({program, address}, user);
     else
-        WOpenWebAddress(address.ToUtf8());
+        WOpenWebAddress(address.ToUtf8(), user);
 }

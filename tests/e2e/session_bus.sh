@@ -4,7 +4,7 @@
 # field and back leaves nothing in the home folder and no process behind; before, the
 # libraries' start of a bus wrote ~/.dbus and left dbus-launch and dbus-daemon running.
 # With a bus that accepts and never answers, the game still shows its windows and plays,
-# where it used to wait for the bus for good.
+# where it used to wait for the bus for good. A browser it starts gets that bus back.
 # Usage: session_bus.sh EXE XMUTE
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -46,4 +46,32 @@ what="a mute bus"
 spawn MUTE_PID "$xmute" "$E2E_TMP/bus.state" "$E2E_TMP/bus"
 wait_for "mute bus" test -s "$E2E_TMP/bus.state"
 play_to_field DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/bus" HOME="$home"
-echo "no bus: nothing in the home folder, no process left; a mute bus: played all the same"
+
+# A browser the game starts gets the user's bus back, not the game's failing address: a
+# desktop of its own whose only web browser is a stub that writes down its bus.
+what="the browser's bus"
+xdg="$E2E_TMP/xdg"
+mkdir -p "$xdg/config" "$xdg/data/applications"
+cat >"$xdg/stub" <<STUB
+#!/bin/sh
+printf '%s' "\${DBUS_SESSION_BUS_ADDRESS-unset}" >"$xdg/bus.new" && mv "$xdg/bus.new" "$xdg/bus"
+STUB
+chmod +x "$xdg/stub"
+printf '%s\n' "[Desktop Entry]" "Type=Application" "Name=Stub" "Exec=$xdg/stub %u" \
+    "MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;" \
+    >"$xdg/data/applications/stub.desktop"
+printf '%s\n' "[Default Applications]" "text/html=stub.desktop" "x-scheme-handler/http=stub.desktop" \
+    "x-scheme-handler/https=stub.desktop" >"$xdg/config/mimeapps.list"
+users_bus="unix:path=$E2E_TMP/bus"
+start_game "$exe" DBUS_SESSION_BUS_ADDRESS="$users_bus" HOME="$home" XDG_CONFIG_HOME="$xdg/config" \
+    XDG_DATA_HOME="$xdg/data"
+dismiss_splash
+start=$(wait_window "Kobalwig \| der Tolpo-Shooter") || fail "$what: no start window"
+# The maker's name, a link.
+click_control "$start" ID_FORM1 129
+wait_for "browser started" test -e "$xdg/bus"
+[ "$(cat "$xdg/bus")" = "$users_bus" ] || fail "$what: the browser got $(cat "$xdg/bus")"
+kill -TERM "$GAME_PID"
+wait_game
+[ "$GAME_CODE" = 0 ] || fail "$what: exit code $GAME_CODE"
+echo "no bus: nothing in the home folder, no process left; a mute bus: played all the same; the browser got the user's bus"

@@ -9,6 +9,8 @@
 
 #include "settings/Form1.h"
 #include "tests/settings/BrowserHome.h"
+#include "tests/support/HeadlessSystem.h"
+#include "tests/support/RunInProgram.h"
 #include "w/system/WSessionBus.h"
 
 namespace {
@@ -144,14 +146,17 @@ TEST(DesktopEntriesTest, TheBrowserGetsTheUsersSessionBus) {
             else
                 unsetenv("DBUS_SESSION_BUS_ADDRESS");
             setenv("STUB_SHOWS_BUS", "1", 1);
-            WKeepOffSessionBus();
+            // As the real machine keeps it.
+            const WSessionBus bus;
             const char* own = getenv("DBUS_SESSION_BUS_ADDRESS");
             if (!own || std::string(own) != "disabled:")
                 _exit(2);
-            {
+            HeadlessSystem system;
+            system.SetUserEnvironment(bus.UserEnvironment());
+            RunInProgram(system, [] {
                 Links links;
                 links.OpenWebPage(kSite);
-            }
+            });
             _exit(0);
         }
         int status = -1;

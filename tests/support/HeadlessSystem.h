@@ -28,6 +28,9 @@ class HeadlessSystem final : public WMachine, public WDesktop {
     WEventSource& Events() override { return events_; }
     WDisplay* Display() override { return display_.get(); }
     WAudio& Audio() override { return audio_ ? *audio_ : noAudio_; }
+    WUserEnvironment UserEnvironment() const override { return userEnvironment_; }
+    // What the test's process changed in its environment, as the real machine tells it.
+    void SetUserEnvironment(WUserEnvironment changes) { userEnvironment_ = std::move(changes); }
     void SetAudio(WAudio* audio) {
         audio_ = audio;
         events_.SetAudio(audio);
@@ -100,6 +103,7 @@ class HeadlessSystem final : public WMachine, public WDesktop {
     std::function<void()>* onWindowCreated_ = nullptr;
     WNoAudio noAudio_;
     WAudio* audio_ = nullptr;
+    WUserEnvironment userEnvironment_;
 };
 
 // Where captured pictures go: beside the test executable, in the build tree, whatever the

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "w/system/WGio.h"
-#include "w/system/WSessionBus.h"
 
 namespace {
 struct GObjectUnref {
@@ -20,15 +19,14 @@ using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 using GText = std::unique_ptr<gchar, GFree>;
 
 // The browser gets the user's environment, not what the game changed for itself.
-GObjectPtr<GAppLaunchContext> UserLaunchContext() {
+GObjectPtr<GAppLaunchContext> UserLaunchContext(const WUserEnvironment& user) {
     GObjectPtr<GAppLaunchContext> context(W_GIO(g_app_launch_context_new)());
-    const WUserEnvironment changes = WUserEnvironmentChanges();
-    for (const std::string& entry : changes.restored) {
+    for (const std::string& entry : user.restored) {
         const std::size_t equals = entry.find('=');
         W_GIO(g_app_launch_context_setenv)
         (context.get(), entry.substr(0, equals).c_str(), entry.c_str() + equals + 1);
     }
-    for (const std::string& name : changes.unset)
+    for (const std::string& name : user.unset)
         W_GIO(g_app_launch_context_unsetenv)(context.get(), name.c_str());
     return context;
 }
@@ -64,7 +62,7 @@ bool WEntryCommandLine(std::string_view entry, std::string& commandLine) {
     return true;
 }
 
-bool WOpenWebAddress(std::string_view address) {
+bool WOpenWebAddress(std::string_view address, const WUserEnvironment& user) {
     if (!WGioLoaded())
         return false;
     // A handler of a scheme opens addresses of that scheme; the one for web pages is the
@@ -88,7 +86,7 @@ bool WOpenWebAddress(std::string_view address) {
         GList uris = {uri.data(), nullptr, nullptr};
         GError* error = nullptr;
         const gboolean launched =
-            W_GIO(g_app_info_launch_uris)(app.get(), &uris, UserLaunchContext().get(), &error);
+            W_GIO(g_app_info_launch_uris)(app.get(), &uris, UserLaunchContext(user).get(), &error);
         g_clear_error(&error);
         if (launched)
             return true;

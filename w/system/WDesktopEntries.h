@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "w/core/WUserEnvironment.h"
+
 // The desktop's own answers, by the freedesktop rules (mimeapps.list in all its places,
 // the desktop entries on XDG_DATA_DIRS), through GIO.
 
@@ -21,5 +23,5 @@ bool WEntryCommandLine(std::string_view entry, std::string& commandLine);
 // its one argument for %u or %U: after "https://" or "http://" for the handler of that
 // scheme, as it is for the one for web pages and where it names a scheme itself. No
 // shell reads it; the program is not left as a zombie and not waited for. False when
-// none could be started.
-bool WOpenWebAddress(std::string_view address);
+// none could be started. The program gets the environment with `user`'s changes undone.
+bool WOpenWebAddress(std::string_view address, const WUserEnvironment& user);

@@ -2,9 +2,7 @@
 
 #include <glib.h>
 
-#include "w/system/WSessionBus.h"
-
-bool WStartProcess(const std::vector<WString>& arguments) {
+bool WStartProcess(const std::vector<WString>& arguments, const WUserEnvironment& user) {
     if (arguments.empty() || arguments.front().IsEmpty())
         return false;
     std::vector<gchar*> argv;
@@ -17,13 +15,12 @@ bool WStartProcess(const std::vector<WString>& arguments) {
     // nobody here has to wait for it.
     // The program gets the user's environment, not what the game changed for itself.
     gchar** environment = g_get_environ();
-    const WUserEnvironment changes = WUserEnvironmentChanges();
-    for (const std::string& entry : changes.restored) {
+    for (const std::string& entry : user.restored) {
         const std::size_t equals = entry.find('=');
         environment = g_environ_setenv(environment, entry.substr(0, equals).c_str(),
                                        entry.c_str() + equals + 1, TRUE);
     }
-    for (const std::string& name : changes.unset)
+    for (const std::string& name : user.unset)
         environment = g_environ_unsetenv(environment, name.c_str());
     GError* error = nullptr;
     const gboolean started = g_spawn_async(nullptr, argv.data(), environment, G_SPAWN_SEARCH_PATH,

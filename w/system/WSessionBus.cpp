@@ -1,40 +1,23 @@
 #include "w/system/WSessionBus.h"
 
 #include <cstdlib>
-#include <optional>
 
 namespace {
 constexpr const char* kAddress = "DBUS_SESSION_BUS_ADDRESS";
 // No transport of that name: libdbus and GIO fail to connect, and try nothing else.
 constexpr const char* kNowhere = "disabled:";
-
-struct Kept {
-    bool done = false;
-    std::optional<std::string> userAddress;
-};
-Kept& KeptState() {
-    static Kept kept;
-    return kept;
-}
 }  // namespace
 
-void WKeepOffSessionBus() {
-    Kept& kept = KeptState();
-    if (kept.done)
-        return;
-    kept.done = true;
+WSessionBus::WSessionBus() {
     if (const char* address = std::getenv(kAddress))
-        kept.userAddress = address;
+        userAddress_ = address;
     setenv(kAddress, kNowhere, 1);
 }
 
-WUserEnvironment WUserEnvironmentChanges() {
-    const Kept& kept = KeptState();
+WUserEnvironment WSessionBus::UserEnvironment() const {
     WUserEnvironment changes;
-    if (!kept.done)
-        return changes;
-    if (kept.userAddress)
-        changes.restored.push_back(std::string(kAddress) + "=" + *kept.userAddress);
+    if (userAddress_)
+        changes.restored.push_back(std::string(kAddress) + "=" + *userAddress_);
     else
         changes.unset.push_back(kAddress);
     return changes;

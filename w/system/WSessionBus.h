@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <vector>
+
+#include "w/core/WUserEnvironment.h"
 
 // The game needs no session bus, but its libraries reach for one from the UI thread:
 // SDL for the input method and the screen saver, GTK behind the window decorations, GIO
@@ -9,14 +11,19 @@
 // their own (dbus-launch, which writes into the home folder and stays after the game);
 // one that never answers would hold the start for good. So the process points them at
 // an address that fails at once, and the programs it starts get the user's own.
+//
+// Made before any library starts, by the object that stands for the process's machine.
+// The address stays as set after it has gone, since a library may still read it; so a
+// process makes one only.
+class WSessionBus {
+  public:
+    WSessionBus();
+    WSessionBus(const WSessionBus&) = delete;
+    WSessionBus& operator=(const WSessionBus&) = delete;
 
-// Before any library starts. Idempotent.
-void WKeepOffSessionBus();
+    // What the programs the process starts get back.
+    WUserEnvironment UserEnvironment() const;
 
-// The user's environment as it was: "NAME=VALUE" for the variables the process changed
-// for itself, and the names alone for those it set that the user did not have.
-struct WUserEnvironment {
-    std::vector<std::string> restored;
-    std::vector<std::string> unset;
+  private:
+    std::optional<std::string> userAddress_;
 };
-WUserEnvironment WUserEnvironmentChanges();

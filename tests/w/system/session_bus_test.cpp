@@ -34,11 +34,12 @@ TEST(SessionBusTest, TheLibrariesFindNoBusAndAStartedProgramFindsTheUsers) {
     ASSERT_TRUE(dir.IsValid());
     const std::string out = dir.Path("address");
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus", 1);
-    WKeepOffSessionBus();
+    const WSessionBus bus;
     EXPECT_STREQ(getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
     const std::string script =
         "printf %s \"${DBUS_SESSION_BUS_ADDRESS-unset}\" >'" + out + "'; : >'" + out + ".done'";
-    ASSERT_TRUE(WStartProcess({WString("sh"), WString("-c"), WString(script.c_str())}));
+    ASSERT_TRUE(WStartProcess({WString("sh"), WString("-c"), WString(script.c_str())},
+                              bus.UserEnvironment()));
     EXPECT_EQ(WrittenBy(out), "unix:path=/run/user/1000/bus");
 }
 

@@ -5,12 +5,10 @@
 
 #include "w/app/WWinMain.h"
 #include "w/platform/sdl/WSdlSystem.h"
-#include "w/system/WSessionBus.h"
 
 int main(int argc, char** argv) {
     if (const auto answered = WinAnswerArguments({argv + 1, static_cast<std::size_t>(argc - 1)}))
         return *answered;
-    WKeepOffSessionBus();
     WSdlSystem system;
     if (!system.Display()) {
         // The exit code of a start window that cannot be created, and one line saying

@@ -9,6 +9,7 @@
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlEvents.h"
 #include "w/platform/sdl/WSdlQuitSignals.h"
+#include "w/system/WSessionBus.h"
 #include "w/window/WDesktop.h"
 
 // The real machine: the wall clock, SDL's input, video and sound. Display() is null when
@@ -22,10 +23,13 @@ class WSdlSystem final : public WMachine, public WDesktop {
     WEventSource& Events() override { return *events_; }
     WDisplay* Display() override { return display_.get(); }
     WAudio& Audio() override { return *audio_; }
+    WUserEnvironment UserEnvironment() const override { return sessionBus_.UserEnvironment(); }
     const std::string& WhyNoDisplay() const { return whyNoDisplay_; }
 
   private:
-    // First: a signal must find its handler while the display opens.
+    // Before any library starts.
+    WSessionBus sessionBus_;
+    // Then: a signal must find its handler while the display opens.
     WSdlQuitSignals signals_;
     WRealClock clock_;
     std::string whyNoDisplay_;
