@@ -10,6 +10,7 @@
 #include "w/platform/sdl/WSdlQuitSignals.h"
 #include "w/platform/sdl/WSdlWindow.h"
 #include "w/platform/wayland/WWaylandConnection.h"
+#include "w/platform/wayland/WWaylandCursor.h"
 #include "w/platform/wayland/WWaylandDesktop.h"
 #include "w/platform/x11/WX11Errors.h"
 #include "w/platform/x11/WX11Image.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 // An owner that answers at all answers within milliseconds.
@@ -134,6 +136,8 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale
 }
 
 WSdlDisplay::~WSdlDisplay() {
+    // Its objects go before the connection does.
+    pointer_.reset();
     if (arrow_)
         SDL_FreeCursor(arrow_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -193,6 +197,9 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
     if (const int fd = WWaylandConnectionFd(WSdlWaylandDisplayOf(window)); fd >= 0 && signals_)
         signals_->WatchDisplay(fd, false);
     WWaylandOnLostConnection(WSdlWaylandDisplayOf(window), &EndOnLostWayland);
+    // A surface of the compositor's units takes a cursor at the scale as well.
+    if (!pointer_ && DrawsThroughTexture())
+        pointer_ = WWaylandPointer::Create(WSdlWaylandDisplayOf(window));
     const Uint32 id = SDL_GetWindowID(window);
     handles_[id] = {handle, kind.minimizeBox};
     return std::make_unique<WSdlWindow>(*this, window, kind);
@@ -200,6 +207,8 @@ std::unique_ptr<WNativeWindow> WSdlDisplay::CreateNativeWindow(WHandle handle,
 
 void WSdlDisplay::OnWindowEvent(const SDL_WindowEvent& event) {
     FollowFocusRequest(event);
+    if (event.event == SDL_WINDOWEVENT_ENTER)
+        sdlEntered_ = true;
     // A window without a minimise box stays: a desktop that minimises it anyway (with
     // its owner, as window managers do with a dialog) would leave an empty screen and a
     // program waiting for input that cannot come.
@@ -344,16 +353,49 @@ WHandle WSdlDisplay::HandleOf(Uint32 windowId) const {
     return it == handles_.end() ? 0 : it->second.handle;
 }
 
+// SDL's cursor counts in the window units, and on Wayland it stays there as the fallback
+// for the sharp one at the scale.
 std::unique_ptr<WNativeCursor> WSdlDisplay::CreateCursor(const WCursorImage& image) {
-    return WSdlCursor::Create(image, units_.factor);
+    return WSdlCursor::Create(image, units_.factor, scale_.factor);
 }
 
 void WSdlDisplay::ShowCursor(WNativeCursor* cursor) {
-    if (auto* sdl = dynamic_cast<WSdlCursor*>(cursor)) {
+    auto* sdl = dynamic_cast<WSdlCursor*>(cursor);
+    if (sdl) {
         SDL_SetCursor(sdl->Get());
     } else if (arrow_) {
         SDL_SetCursor(arrow_);
     }
+    // SDL's arrow comes from the desktop's theme at the scale already.
+    sharpShown_.reset();
+    if (!pointer_)
+        return;
+    if (sdl)
+        sharpShown_ = sdl->SharpOn(pointer_->Globals());
+    pointer_->Follow();
+    ShowSharpCursor();
+}
+
+void WSdlDisplay::FollowPointer() {
+    // Both: SDL's enter may have been read before the pointer's own, or after it.
+    const bool entered = pointer_ && pointer_->Follow();
+    if (std::exchange(sdlEntered_, false) || entered)
+        ShowSharpCursor();
+}
+
+void WSdlDisplay::ShowSharpCursor() {
+    const auto sharp = sharpShown_.lock();
+    if (pointer_ && sharp && IsWindowSurface(pointer_->Over()))
+        pointer_->Show(*sharp);
+}
+
+// The compositor's decorations around a window set their own cursors.
+bool WSdlDisplay::IsWindowSurface(const wl_surface* surface) const {
+    if (!surface)
+        return false;
+    return std::any_of(handles_.begin(), handles_.end(), [surface](const auto& known) {
+        return WSdlWaylandSurfaceOf(SDL_GetWindowFromID(known.first)) == surface;
+    });
 }
 
 void WSdlDisplay::SetClipboardText(const std::string& utf8) {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "w/platform/sdl/WSdlFonts.h"
+#include "w/platform/wayland/WWaylandPointer.h"
 #include "w/platform/x11/WX11Clipboard.h"
 #include "w/window/WDisplay.h"
 
@@ -68,6 +69,9 @@ class WSdlDisplay final : public WDisplay {
     // the exit code is 0. Nothing could be shown any more, and waiting on a closed
     // connection would spin.
     void EndIfLost() const;
+    // After SDL has handled what came in: where the pointer has just entered a window, SDL
+    // has set its own cursor there again, and a sharp one goes over it.
+    void FollowPointer();
     [[noreturn]] static void EndOnLostWayland();
     // A shown window without pixels of its own can show nothing: the program ends as
     // without a display, with one line and exit code 255.
@@ -83,6 +87,9 @@ class WSdlDisplay final : public WDisplay {
     // place to play.
     static std::optional<WScale> WaylandScale(std::string& refused);
     WRect DeviceScreen() const;
+    // The sharp cursor shown, where the pointer is over one of the windows.
+    void ShowSharpCursor();
+    bool IsWindowSurface(const wl_surface* surface) const;
     void FollowFocusRequest(const SDL_WindowEvent& event);
 
     WScale scale_;
@@ -102,6 +109,11 @@ class WSdlDisplay final : public WDisplay {
     // The X time of the player's last click or key press in a window that has gone.
     std::optional<std::uint32_t> userTime_;
     SDL_Cursor* arrow_ = nullptr;
+    // On Wayland at a scale above 1: the pointer that shows the cursors at the scale, and
+    // the one shown, if it is one of those.
+    std::unique_ptr<WWaylandPointer> pointer_;
+    std::weak_ptr<const WWaylandCursor> sharpShown_;
+    bool sdlEntered_ = false;
     WX11Clipboard x11Clipboard_;
     WSdlQuitSignals* signals_ = nullptr;
 };

@@ -49,8 +49,10 @@ bool WSdlEvents::Poll(WMessageQueue& queue) {
         Enqueue(event, display_, queue);
         any = true;
     }
-    if (display_)
+    if (display_) {
         display_->EndIfLost();
+        display_->FollowPointer();
+    }
     return any;
 }
 
@@ -84,8 +86,10 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
         timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout)) : SDL_WaitEvent(&event);
     if (got)
         Enqueue(event, display_, queue);
-    if (display_)
+    if (display_) {
         display_->EndIfLost();
+        display_->FollowPointer();
+    }
 }
 
 bool WSdlEvents::WaitOnConnection(std::optional<std::uint64_t> timeoutMs) {

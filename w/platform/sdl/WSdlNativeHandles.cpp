@@ -22,3 +22,10 @@ wl_display* WSdlWaylandDisplayOf(SDL_Window* window) {
         return nullptr;
     return info.info.wl.display;
 }
+
+wl_surface* WSdlWaylandSurfaceOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    if (!InfoOf(window, SDL_SYSWM_WAYLAND, info))
+        return nullptr;
+    return info.info.wl.surface;
+}
