@@ -18,6 +18,12 @@
 //   xlook count R G B  how many pixels of the screen have that colour
 //   xlook sum X Y W H  a checksum of the colours of that rectangle of the screen, to
 //                      compare two pictures of the same pixels
+//   xlook save X Y W H FILE  that rectangle of the screen into FILE, a binary PPM
+//   xlook pointer FILE the X pointer's image into FILE (a PAM with alpha); prints its
+//                      box on the screen as "LEFT TOP WIDTH HEIGHT"
+//   xlook shows X Y FILE  whether the screen at X Y shows every opaque pixel of that
+//                      image exactly, none blended with what is under it; prints
+//                      "N of M differ", exit 1 when any does
 //   xlook panel        a desktop panel along the bottom of the screen, 40 pixels high,
 //                      in magenta, with its strut; it stays until it is killed
 //   xlook managed      maps a small window and waits up to 5 s for the window manager
@@ -289,6 +295,92 @@ int SumRectangle(Display* display, int x, int y, int width, int height) {
     return 0;
 }
 
+// The rectangle as a binary PPM file, for a person to look at.
+int SaveRectangle(Display* display, int x, int y, int width, int height, const char* file) {
+    Grabbed grabbed;
+    if (!GrabRectangle(display, x, y, width, height, grabbed))
+        return 2;
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << width << ' ' << height << "\n255\n";
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            int r, g, b;
+            Rgb(grabbed, column, row, r, g, b);
+            out.put(static_cast<char>(r)).put(static_cast<char>(g)).put(static_cast<char>(b));
+        }
+    }
+    Release(grabbed);
+    return out ? 0 : 2;
+}
+
+// The pointer's image as the X server holds it, into FILE: a PAM of 8-bit red, green,
+// blue and alpha, the colours multiplied by the alpha. Prints its box on the screen.
+int SavePointer(Display* display, const char* file) {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(display);
+    if (!cursor)
+        return 2;
+    std::ofstream out(file, std::ios::binary);
+    out << "P7\nWIDTH " << cursor->width << "\nHEIGHT " << cursor->height
+        << "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+    const std::size_t count = static_cast<std::size_t>(cursor->width) * cursor->height;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned long argb = cursor->pixels[i];
+        for (const int shift : {16, 8, 0, 24})
+            out.put(static_cast<char>((argb >> shift) & 0xFF));
+    }
+    std::printf("%d %d %d %d\n", cursor->x - cursor->xhot, cursor->y - cursor->yhot, cursor->width,
+                cursor->height);
+    XFree(cursor);
+    return out ? 0 : 2;
+}
+
+bool ReadPam(const char* file, int& width, int& height, std::vector<unsigned char>& rgba) {
+    std::ifstream in(file, std::ios::binary);
+    std::string word;
+    width = height = 0;
+    while (in >> word && word != "ENDHDR") {
+        if (word == "WIDTH")
+            in >> width;
+        else if (word == "HEIGHT")
+            in >> height;
+    }
+    if (!in || width <= 0 || height <= 0)
+        return false;
+    in.get();
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    in.read(reinterpret_cast<char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
+    return static_cast<std::size_t>(in.gcount()) == rgba.size();
+}
+
+// Whether the screen at x, y shows every opaque pixel of the image in FILE (as "pointer"
+// saves one) as it is: not blended with what is under it, not moved. Prints how many of
+// them differ, of how many.
+int ShowsImage(Display* display, int x, int y, const char* file) {
+    int width, height;
+    std::vector<unsigned char> rgba;
+    if (!ReadPam(file, width, height, rgba))
+        return 2;
+    Grabbed grabbed;
+    if (!GrabRectangle(display, x, y, width, height, grabbed))
+        return 2;
+    long opaque = 0;
+    long differ = 0;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned char* own = &rgba[static_cast<std::size_t>(row * width + column) * 4];
+            if (own[3] != 255)
+                continue;
+            ++opaque;
+            int r, g, b;
+            Rgb(grabbed, column, row, r, g, b);
+            differ += r != own[0] || g != own[1] || b != own[2];
+        }
+    }
+    Release(grabbed);
+    std::printf("%ld of %ld differ\n", differ, opaque);
+    return opaque > 0 && differ == 0 ? 0 : 1;
+}
+
 int DescribeCursor(Display* display) {
     XFixesCursorImage* cursor = XFixesGetCursorImage(display);
     if (!cursor)
@@ -441,6 +533,13 @@ int main(int argc, char** argv) {
         status = FindHat(display);
     else if (std::strcmp(argv[1], "box") == 0 && argc == 4)
         status = FindBox(display, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (std::strcmp(argv[1], "save") == 0 && argc == 7)
+        status = SaveRectangle(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                               std::atoi(argv[5]), argv[6]);
+    else if (std::strcmp(argv[1], "pointer") == 0 && display && argc == 3)
+        status = SavePointer(display, argv[2]);
+    else if (std::strcmp(argv[1], "shows") == 0 && argc == 5)
+        status = ShowsImage(display, std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
     else if (std::strcmp(argv[1], "cursor") == 0 && display)
         status = DescribeCursor(display);
     else if (std::strcmp(argv[1], "pixel") == 0 && argc >= 4 && argc % 2 == 0)
