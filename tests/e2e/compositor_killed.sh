@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# A compositor killed while a dialog opens ends the game as a lost display does: 0, one
+# line, within the bound below, the table saved. The moments: "Falsche Zeit!" over the
+# start window, the result box when the time has run out, and the name entry after it.
+# SDL waits for a new window's first configure in a loop that never looks at what a
+# dispatch returned; without the layer's end on a failed dispatch that loop would spin
+# on the dead connection for ever, deaf to signals.
+# The compositor answers a show within a millisecond, so no outside timing can kill it
+# in the middle of one: the game reaches it through WLFREEZE, which stops the compositor
+# (SIGSTOP) just before it hands on the dialog's title, sent while the window is being
+# shown. Then the game's main thread is seen waiting in the show, on its stack, before
+# the compositor is killed. Each case prints its time.
+# Usage: compositor_killed.sh EXE XLOOK STACKCALLS WLFREEZE [sway WLSEAT]
+. "$(dirname "$0")/lib.sh"
+exe=$1
+XLOOK=$2
+STACKCALLS=$3
+WLFREEZE=$4
+# For start_sway.
+export WLSEAT=${6:-}
+BACKGROUND="32 64 96"
+FACE="192 192 192"
+FROZEN=
+trap '[ -z "$FROZEN" ] || kill -CONT "$FROZEN" 2>/dev/null || true; cleanup' EXIT
+
+# The game meets the end within milliseconds of the kill and saves at once: about 30 ms
+# idle. The rest is for a loaded machine, where a file's save alone can take a second;
+# without the end, the game would never exit.
+BOUND_S=3
+
+# The table with bytes after it, which a save drops; every place below 0 points, so that
+# a game without a shot enters it.
+mark_table() {
+    mkdir -p "$E2E_TMP/game"
+    for p in 1 2 3 4 5 6 7 8 9; do printf '%s\0' "n$p" "-$p punkte"; done >"$E2E_TMP/game/kobalwig.hsc"
+    printf 'trailing' >>"$E2E_TMP/game/kobalwig.hsc"
+}
+
+# The executable's functions, "START SIZE NAME" in decimal, to name the stack's calls.
+nm -C -S -t d --defined-only "$exe" | awk 'NF >= 4' >"$E2E_TMP/functions"
+
+# named_calls: the names of the calls STACKCALLS found (its offsets on standard input).
+named_calls() {
+    awk -v functions="$E2E_TMP/functions" '
+        BEGIN {
+            while ((getline line < functions) > 0) {
+                split(line, f, " ")
+                start[n] = f[1] + 0
+                size[n] = f[2] + 0
+                sub(/^[^ ]+ [^ ]+ [^ ]+ /, "", line)
+                name[n++] = line
+            }
+        }
+        {
+            at = $1 + 0
+            for (i = 0; i < n; i++)
+                if (at >= start[i] && at < start[i] + size[i]) { print name[i]; break }
+        }'
+}
+
+# in_show FUNCTION: the game's main thread waits for the compositor without a bound (x86-64's
+# poll, call 7, of one descriptor, timeout -1), inside the layer's show of a window, through
+# the dispatch that SDL's wait for the window's configure calls, under FUNCTION. Sets CALLS.
+in_show() {
+    local found call count timeout
+    found=$("$STACKCALLS" "$GAME_PID") || return 1
+    read -r call _ count timeout <<<"$found"
+    [ "$call $count $timeout" = "7 1 -1" ] || return 1
+    CALLS=$(tail -n +2 <<<"$found" | named_calls)
+    grep -qx wl_display_dispatch <<<"$CALLS" && grep -qx 'WSdlWindow::Show()' <<<"$CALLS" &&
+        grep -q "^$1" <<<"$CALLS"
+}
+
+# A window found by its pixels on weston's output; sets BOX.
+splash_at() {
+    BOX=$("$XLOOK" unlike $BACKGROUND $SCREEN_W $SCREEN_H) && [ "${BOX#* * }" = "350 400" ]
+}
+start_at() {
+    local x y
+    BOX=$("$XLOOK" region $FACE) || return 1
+    read -r x y _ _ <<<"$BOX"
+    [ "$("$XLOOK" pixel $((x + 538)) $((y + 381)))" = "$FACE" ] &&
+        [ "$("$XLOOK" pixel $((x + 539)) $((y + 382)))" != "$FACE" ]
+}
+field_shows() {
+    [ "$("$XLOOK" pixel 5 760)" = "0 0 0" ] && [ "$("$XLOOK" pixel 1018 300)" = "0 0 0" ]
+}
+click_start() {
+    local cx cy
+    read -r cx cy < <(control_at ID_FORM1 "$1")
+    click_on_weston $((START_X + cx)) $((START_Y + cy))
+}
+
+# freeze_before SOCKET TEXT [AFTER]: WLFREEZE in front of the compositor's socket at that
+# path, set to stop the compositor at the request that carries TEXT (after one with AFTER);
+# WAYLAND_DISPLAY=kobalwig-freeze reaches it.
+freeze_before() {
+    : >"$E2E_TMP/freeze.log"
+    "$WLFREEZE" "$XDG_RUNTIME_DIR/kobalwig-freeze" "$1" "$WM_PID" "${@:2}" \
+        >"$E2E_TMP/freeze.log" 2>&1 &
+    FREEZE_PID=$!
+    e2e_started "$FREEZE_PID"
+    freeze_ready() { grep -qx ready "$E2E_TMP/freeze.log"; }
+    eventually freeze_ready || fail "wlfreeze did not start: $(cat "$E2E_TMP/freeze.log")"
+}
+
+# to_start_window TEXT [AFTER]: weston, stopped at that request, the game on it at its
+# start window; START_X, START_Y.
+to_start_window() {
+    start_weston "$BACKGROUND"
+    freeze_before "$XDG_RUNTIME_DIR/kobalwig" "$@"
+    mark_table
+    start_game "$exe" -u DISPLAY WAYLAND_DISPLAY=kobalwig-freeze 2>"$E2E_TMP/game.err"
+    eventually splash_at || fail "no splash on weston ($BOX): $(cat "$E2E_TMP/game.err")"
+    read -r x y _ _ <<<"$BOX"
+    # A click that comes with the pointer's entry can be lost: clicked until it went.
+    for _ in 1 2 3 4 5; do
+        click_on_weston $((x + 175)) $((y + 200))
+        eventually start_at && break
+    done
+    start_at || fail "no start window on weston ($BOX)"
+    read -r START_X START_Y _ _ <<<"$BOX"
+}
+
+# play_to_the_end: a 30-second game from the start window, not a shot fired.
+play_to_the_end() {
+    click_start "$TIME_BOX"
+    xdotool key End BackSpace BackSpace BackSpace
+    xdotool type 30
+    click_start Start
+    eventually field_shows || fail "no field on weston"
+}
+
+# killed_in_show WHAT FUNCTION: once the compositor (COMPOSITOR) has stopped, the game waits
+# in the show under FUNCTION; the compositor killed, the game ends as it must.
+killed_in_show() {
+    local what=$1 started ended code=0
+    stopped() { grep -qx stopped "$E2E_TMP/freeze.log"; }
+    PATIENCE=$GAME_PATIENCE eventually stopped || fail "$what: $COMPOSITOR was never stopped"
+    FROZEN=$WM_PID
+    eventually in_show "$2" || fail "$what: the game does not wait in the show: $CALLS"
+    started=$(date +%s%N)
+    # Out of the shell's jobs, which would report the kill.
+    disown "$WM_PID"
+    kill -KILL "$WM_PID"
+    FROZEN=
+    timeout "$PATIENCE" tail -s 0.01 --pid="$GAME_PID" -f /dev/null ||
+        fail "$what: the game did not end within $PATIENCE s of $COMPOSITOR's kill"
+    ended=$(date +%s%N)
+    wait "$GAME_PID" || code=$?
+    GAME_PID=
+    stop "$FREEZE_PID"
+    local ms=$(((ended - started) / 1000000))
+    [ "$ms" -le $((BOUND_S * 1000)) ] || fail "$what: the game ended $ms ms after $COMPOSITOR's kill"
+    [ "$code" = 0 ] || fail "$what: exit code $code, not 0: $(cat "$E2E_TMP/game.err")"
+    [ "$(wc -l <"$E2E_TMP/game.err")" = 1 ] && grep -q 'lost the connection' "$E2E_TMP/game.err" ||
+        fail "$what: the game said: $(cat "$E2E_TMP/game.err")"
+    [ "$(head -c 2 "$E2E_TMP/game/kobalwig.hsc")" = n1 ] || fail "$what: the table was damaged"
+    ! grep -q trailing "$E2E_TMP/game/kobalwig.hsc" || fail "$what: the table was not saved"
+    echo "$what: ended $ms ms after $COMPOSITOR's kill, 0, the table saved"
+}
+
+weston_cases() {
+    COMPOSITOR=weston
+    SCREEN_W=1104 SCREEN_H=848 start_xvfb
+
+    to_start_window "Falsche Zeit!"
+    click_start "$TIME_BOX"
+    xdotool key End BackSpace BackSpace BackSpace
+    xdotool type 5
+    click_start Start
+    killed_in_show '"Falsche Zeit!" opening' 'Form1::PlayTimeToStart()'
+
+    to_start_window "||| Glumm Over |||"
+    play_to_the_end
+    killed_in_show "the result box opening" 'WMessageBox::Show('
+
+    to_start_window Kobalwig "||| Glumm Over |||"
+    play_to_the_end
+    result_shows() { "$XLOOK" region $FACE >/dev/null; }
+    PATIENCE=$GAME_PATIENCE eventually result_shows || fail "no result box"
+    xdotool key Return
+    killed_in_show "the name entry opening" '__eintrag_Base::Create('
+
+    echo "weston killed while \"Falsche Zeit!\", the result box and the name entry open: 0, saved, in time"
+}
+
+# Under sway, as its scratch user, looked at through grim and clicked through sway's own
+# cursor commands (as in the play-through there): the result box. Sway is started once
+# a script, with its user.
+sway_cases() {
+    COMPOSITOR=sway
+    SCREEN_W=1104 SCREEN_H=848 start_sway "$BACKGROUND"
+    freeze_before "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "||| Glumm Over |||"
+    chown "$SWAY_USER:" "$XDG_RUNTIME_DIR/kobalwig-freeze"
+    look() { grim -t ppm "$E2E_TMP/screen.ppm" && XLOOK_PPM="$E2E_TMP/screen.ppm" "$XLOOK" "$@"; }
+    click_at() {
+        swaymsg -q seat - cursor set "$1" "$2"
+        swaymsg -q seat - cursor press button1
+        swaymsg -q seat - cursor release button1
+    }
+    mark_table
+    mkdir -p "$E2E_TMP/cwd"
+    cp "$exe" "$E2E_TMP/game/kobalwig"
+    chown -R "$SWAY_USER:" "$E2E_TMP/game" "$E2E_TMP/cwd"
+    (cd "$E2E_TMP/cwd" && as_sway_user WAYLAND_DISPLAY=kobalwig-freeze "$E2E_TMP/game/kobalwig" \
+        2>"$E2E_TMP/game.err") &
+    GAME_PID=$!
+    splash() { BOX=$(look unlike $BACKGROUND) && [ "${BOX#* * }" = "350 400" ]; }
+    eventually splash || fail "no splash under sway ($BOX): $(cat "$E2E_TMP/game.err")"
+    read -r x y _ _ <<<"$BOX"
+    click_at $((x + 175)) $((y + 200))
+    start() {
+        local x y
+        BOX=$(look region $FACE) || return 1
+        read -r x y _ _ <<<"$BOX"
+        [ "$(XLOOK_PPM="$E2E_TMP/screen.ppm" "$XLOOK" pixel $((x + 538)) $((y + 381)))" = "$FACE" ] &&
+            [ "$(XLOOK_PPM="$E2E_TMP/screen.ppm" "$XLOOK" pixel $((x + 539)) $((y + 382)))" != "$FACE" ]
+    }
+    eventually start || fail "no start window under sway ($BOX)"
+    read -r sx sy _ _ <<<"$BOX"
+    read -r cx cy < <(control_at ID_FORM1 "$TIME_BOX")
+    click_at $((sx + cx)) $((sy + cy))
+    wtype -k End -k BackSpace -k BackSpace -k BackSpace 30
+    read -r cx cy < <(control_at ID_FORM1 Start)
+    click_at $((sx + cx)) $((sy + cy))
+    killed_in_show "the result box opening under sway" 'WMessageBox::Show('
+}
+
+"${5:-weston}_cases"
