@@ -179,7 +179,15 @@ weston_cases() {
     play_to_the_end
     result_shows() { "$XLOOK" region $FACE >/dev/null; }
     PATIENCE=$GAME_PATIENCE eventually result_shows || fail "no result box"
-    xdotool key Return
+    # Return answers the box once it has the keyboard: pressed until the entry opens. One
+    # too many does nothing: the field takes no keys under its dialogs.
+    answered() {
+        grep -qx stopped "$E2E_TMP/freeze.log" && return 0
+        xdotool key Return
+        sleep 2
+        false
+    }
+    eventually answered || fail "the result box was never answered"
     killed_in_show "the name entry opening" '__eintrag_Base::Create('
 
     echo "weston killed while \"Falsche Zeit!\", the result box and the name entry open: 0, saved, in time"
