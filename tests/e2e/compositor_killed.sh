@@ -23,10 +23,11 @@ FACE="192 192 192"
 FROZEN=
 trap '[ -z "$FROZEN" ] || kill -CONT "$FROZEN" 2>/dev/null || true; cleanup' EXIT
 
-# The game meets the end within milliseconds of the kill and saves at once: about 30 ms
-# idle. The rest is for a loaded machine, where a file's save alone can take a second;
-# without the end, the game would never exit.
-BOUND_S=3
+# The game meets the end within milliseconds of the kill and saves at once: 15 to 200 ms
+# idle. The rest is for a loaded machine, where the save's flush to the disk alone can
+# take seconds (2.5 s seen with a busy loop on every core and builds beside it); without
+# the end, the game would never exit.
+BOUND_S=5
 
 # The table with bytes after it, which a save drops; every place below 0 points, so that
 # a game without a shot enters it.
@@ -150,14 +151,17 @@ killed_in_show() {
     wait "$GAME_PID" || code=$?
     GAME_PID=
     stop "$FREEZE_PID"
-    local ms=$(((ended - started) / 1000000))
+    local ms=$(((ended - started) / 1000000)) said
+    # The line comes as the game meets the end, before it saves.
+    said=$(stat -c %.9Y "$E2E_TMP/game.err")
+    said=$(((${said/./} - started) / 1000000))
     [ "$ms" -le $((BOUND_S * 1000)) ] || fail "$what: the game ended $ms ms after $COMPOSITOR's kill"
     [ "$code" = 0 ] || fail "$what: exit code $code, not 0: $(cat "$E2E_TMP/game.err")"
     [ "$(wc -l <"$E2E_TMP/game.err")" = 1 ] && grep -q 'lost the connection' "$E2E_TMP/game.err" ||
         fail "$what: the game said: $(cat "$E2E_TMP/game.err")"
     [ "$(head -c 2 "$E2E_TMP/game/kobalwig.hsc")" = n1 ] || fail "$what: the table was damaged"
     ! grep -q trailing "$E2E_TMP/game/kobalwig.hsc" || fail "$what: the table was not saved"
-    echo "$what: ended $ms ms after $COMPOSITOR's kill, 0, the table saved"
+    echo "$what: ended $ms ms after $COMPOSITOR's kill (said so at $said ms), 0, the table saved"
 }
 
 weston_cases() {
