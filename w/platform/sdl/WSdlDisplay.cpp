@@ -64,7 +64,8 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::OpenDesktop(std::string& whyNot) {
     return nullptr;
 }
 
-// Before SDL starts, which makes the arrow at once.
+// Before SDL starts, while the program has no other thread that could read the
+// environment: the cursors' size goes there before libXcursor first looks.
 std::optional<WScale> WSdlDisplay::DesktopScale(const char* driver, std::optional<WRect>& monitor,
                                                 std::string& refused) {
     if (std::string(driver) == "wayland")
@@ -130,7 +131,6 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale
     display->units_ = IsWayland() ? WScale{} : display->scale_;
     if (!display->fonts_.IsReady())
         return nullptr;
-    display->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_StartTextInput();
     return display;
 }
@@ -363,8 +363,13 @@ void WSdlDisplay::ShowCursor(WNativeCursor* cursor) {
     auto* sdl = dynamic_cast<WSdlCursor*>(cursor);
     if (sdl) {
         SDL_SetCursor(sdl->Get());
-    } else if (arrow_) {
-        SDL_SetCursor(arrow_);
+    } else {
+        // Made when the pointer first needs it, not at the start: loading the desktop's
+        // cursor theme would hold up the first window.
+        if (!arrow_)
+            arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        if (arrow_)
+            SDL_SetCursor(arrow_);
     }
     // SDL's arrow comes from the desktop's theme at the scale already.
     sharpShown_.reset();
