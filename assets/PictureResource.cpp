@@ -1,5 +1,7 @@
 #include "assets/PictureResource.h"
 
+#include "assets/PicturePrefetch.h"
+
 #include "w/core/WBuffer.h"
 #include "w/media/WDib.h"
 #include "w/media/WJpeg.h"
@@ -14,13 +16,28 @@ bool LoadPictureResource(const char* name, WBitmap& bitmap) {
     return jpeg.Decode(buffer, bitmap);
 }
 
+namespace {
+void Show(bool loaded, const WBitmap& bitmap, WPictureBox& box) {
+    if (loaded)
+        box.SetBitmap(bitmap);
+    box.SetAutoSize(true);
+}
+}  // namespace
+
 void ShowPictureResource(const char* name, WPictureBox* box) {
     if (!box)
         return;
     WBitmap bitmap;
-    if (LoadPictureResource(name, bitmap))
-        box->SetBitmap(bitmap);
-    box->SetAutoSize(true);
+    const bool loaded = LoadPictureResource(name, bitmap);
+    Show(loaded, bitmap, *box);
+}
+
+void ShowPictureResource(PicturePrefetch& picture, WPictureBox* box) {
+    if (!box)
+        return;
+    WBitmap bitmap;
+    const bool loaded = picture.Take(bitmap);
+    Show(loaded, bitmap, *box);
 }
 
 bool LoadBitmapResource(int number, WBitmap& bitmap) {

@@ -2,6 +2,7 @@
 
 #include "w/media/WBitmap.h"
 
+class PicturePrefetch;
 class WPictureBox;
 
 // The RCDATA resource of that name (any case) from the program's module, decoded as
@@ -12,6 +13,8 @@ bool LoadPictureResource(const char* name, WBitmap& bitmap);
 // A picture resource into a picture box: decoded, given to the box, and the box sized to
 // it with its top-left corner kept. A picture that cannot be had leaves the box's own.
 void ShowPictureResource(const char* name, WPictureBox* box);
+// The same with a picture decoded ahead.
+void ShowPictureResource(PicturePrefetch& picture, WPictureBox* box);
 
 // Bitmap resource `number` of the program's module (the title banner); false when there
 // is none.

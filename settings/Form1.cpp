@@ -20,11 +20,12 @@ constexpr int kShortestGame = 30;
 constexpr int kLongestGame = 120;
 }  // namespace
 
-Form1::Form1() = default;
+Form1::Form1() : splashPicture_(Splash::kPicture) {}
 
 Form1::~Form1() = default;
 
 bool Form1::Form1_Create() {
+    dlg_splash->UsePicture(splashPicture_);
     dlg_splash->Create(this);
     Show();
     highScoreTable.SetDefaults();

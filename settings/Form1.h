@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/PicturePrefetch.h"
 #include "highscore/WHighScore.h"
 #include "settings/__Form1_Base.h"
 #include "w/window/WCursor.h"
@@ -31,4 +32,7 @@ class Form1 : public __Form1_Base {
     int PlayTimeToStart();
 
     WCursor hand_;
+    // The splash's picture, decoded while the window and its controls are built: the
+    // splash comes on the screen that much sooner.
+    PicturePrefetch splashPicture_;
 };

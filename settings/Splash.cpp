@@ -6,8 +6,13 @@
 #include "w/app/WTimer.h"
 #include "w/window/WPictureBox.h"
 
+#include <utility>
+
 bool Splash::pictb_1_Create(WObject*, WEventData*) {
-    ShowPictureResource("SPLASH", pictb_1);
+    if (picture_)
+        ShowPictureResource(*std::exchange(picture_, nullptr), pictb_1);
+    else
+        ShowPictureResource(kPicture, pictb_1);
     // The window has no border: it becomes the picture, wherever the template put it.
     const WRect picture = pictb_1->GetRectangle();
     SetRectangle({GetLeft() + picture.x, GetTop() + picture.y, picture.w, picture.h});

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "assets/PicturePrefetch.h"
 #include "assets/PictureResource.h"
 #include "tests/support/HeadlessSystem.h"
 #include "tests/support/RunInProgram.h"
@@ -65,6 +67,49 @@ TEST(PictureResourceTest, AMissingPictureLeavesTheBoxItsOwn) {
             ShowPictureResource("NICHTDA", &form.box);
             EXPECT_EQ(form.box.GetBitmap().GetWidth(), 119);
             EXPECT_EQ(form.box.GetWidth(), 119);
+            system.Script().WhenIdle([&] { system.PressCloseBox(form); });
+        };
+        form.LoadWindow(nullptr, "ID_Splash");
+    });
+}
+
+// Decoded ahead or not, the same picture: the first take gets the thread's, a second
+// decodes again; a name without a picture gives none either way; a prefetch nobody takes
+// ends with its thread.
+TEST(PicturePrefetchTest, TakesWhatTheResourceDecodesTo) {
+    for (const char* name : {"SPLASH", "h3", "NICHTDA"}) {
+        SCOPED_TRACE(name);
+        WBitmap expected;
+        const bool exists = LoadPictureResource(name, expected);
+        PicturePrefetch prefetch(name);
+        EXPECT_EQ(prefetch.Name(), name);
+        for (int take = 0; take < 2; ++take) {
+            WBitmap taken;
+            EXPECT_EQ(prefetch.Take(taken), exists);
+            ASSERT_EQ(taken.GetWidth(), expected.GetWidth());
+            ASSERT_EQ(taken.GetHeight(), expected.GetHeight());
+            const std::size_t count = static_cast<std::size_t>(taken.GetWidth()) *
+                                      static_cast<std::size_t>(taken.GetHeight());
+            EXPECT_EQ(taken.IsEmpty(), !exists);
+            if (exists) {
+                EXPECT_TRUE(
+                    std::equal(taken.GetPixels(), taken.GetPixels() + count, expected.GetPixels()));
+            }
+        }
+    }
+    PicturePrefetch untaken("SPLASH");
+}
+
+TEST(PicturePrefetchTest, TheBoxTakesThePrefetchedPicture) {
+    HeadlessSystem system;
+    RunInProgram(system, [&] {
+        PictureForm form;
+        PicturePrefetch prefetch("ZUB");
+        form.onCreate = [&] {
+            form.box.SetLeft(7);
+            form.box.SetTop(9);
+            ShowPictureResource(prefetch, &form.box);
+            EXPECT_EQ(form.box.GetRectangle(), (WRect{7, 9, 230, 75}));
             system.Script().WhenIdle([&] { system.PressCloseBox(form); });
         };
         form.LoadWindow(nullptr, "ID_Splash");
