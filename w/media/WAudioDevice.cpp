@@ -1,5 +1,7 @@
 #include "w/media/WAudioDevice.h"
 
+#include <algorithm>
+
 #include "w/media/WAudio.h"
 
 // The device has stopped the opener already: its thread calls into the device's parts.
@@ -14,7 +16,15 @@ void WAudioDevice::Start(const std::shared_ptr<const WSound>& sound) {
 std::optional<std::uint64_t> WAudioDevice::CloseWhenIdle() {
     if (!opener_)
         return std::nullopt;
-    return opener_->CloseWhenHeard(NowMs(), IsPlaying());
+    const std::uint64_t now = NowMs();
+    const bool playing = IsPlaying();
+    std::optional<std::uint64_t> again = opener_->CloseWhenHeard(now, playing);
+    // An output that has fallen behind its sound (a sound server waking its sink) hands
+    // on the rest at the pace it plays it: asking before that could have played would
+    // only wake the loop for nothing, dozens of times a second.
+    if (again && playing)
+        again = std::max(*again, now + UnhandedMs());
+    return again;
 }
 
 bool WAudioDevice::EndWithin(std::chrono::milliseconds limit) {

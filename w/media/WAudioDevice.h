@@ -56,6 +56,9 @@ class WAudioDevice : private WAudioOutput {
     }
 
     virtual std::uint64_t NowMs() const = 0;
+    // How long what the output has not been handed yet of the playing sound takes to
+    // play: the sound cannot have been heard sooner than that from now.
+    virtual std::uint64_t UnhandedMs() const { return 0; }
     // Hands the sound to the output; false if it cannot be played.
     virtual bool Queue(const std::shared_ptr<const WSound>& sound) = 0;
 

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "w/media/WAudio.h"
+#include "w/media/WAudioDevice.h"
 #include "w/media/WAudioOpener.h"
 
 namespace {
@@ -274,6 +276,59 @@ TEST(AudioOpenerThreadTest, AStartThatFailsMeansNoOutput) {
     FakeOutput working;
     WAudioOpener started(working);
     EXPECT_TRUE(started.WaitStarted({}));
+}
+
+// A device whose output may have fallen behind its sound, as one does while a sound
+// server wakes its sink: what it has not handed on yet is told by the test.
+class LaggingDevice final : public WAudioDevice {
+  public:
+    LaggingDevice() { StartOpener(); }
+    ~LaggingDevice() override { StopOpener(); }
+    bool IsPlaying() const override { return playing; }
+    void WaitUntilDone() override {}
+
+    std::uint64_t nowMs = 0;
+    bool playing = false;
+    std::uint64_t unhandedMs = 0;
+
+  private:
+    std::uint64_t NowMs() const override { return nowMs; }
+    std::uint64_t UnhandedMs() const override { return unhandedMs; }
+    bool Queue(const std::shared_ptr<const WSound>&) override { return true; }
+    bool Open() override { return true; }
+    void Close() override {}
+};
+
+struct LagCase {
+    const char* what;
+    std::uint64_t atMs;
+    bool playing;
+    std::uint64_t unhandedMs;
+    std::optional<std::uint64_t> askAgainMs;
+};
+
+// The loop asks again when the sound could first have been heard, no sooner: a sound of
+// 500 ms started at 0.
+TEST(AudioDeviceCloseTest, AnOutputBehindItsSoundIsAskedOnceTheRestCouldHavePlayed) {
+    const LagCase cases[] = {
+        {"before its end", 200, true, 300, 500},
+        {"before its end, still opening", 200, true, 500, 700},
+        {"past its end, all handed on", 600, true, 0, 600 + WAudioOpener::kLateMs},
+        {"past its end, a little left", 600, true, 10, 600 + WAudioOpener::kLateMs},
+        {"past its end, 300 ms not handed on", 600, true, 300, 900},
+        {"heard", 600, false, 0, std::nullopt},
+    };
+    auto sound = std::make_shared<WSound>();
+    sound->rate = 8000;
+    sound->samples.assign(4000, 1000);
+    for (const LagCase& c : cases) {
+        LaggingDevice device;
+        device.Start(sound);
+        device.nowMs = c.atMs;
+        device.playing = c.playing;
+        device.unhandedMs = c.unhandedMs;
+        EXPECT_EQ(device.CloseWhenIdle(), c.askAgainMs) << c.what;
+    }
 }
 
 }  // namespace

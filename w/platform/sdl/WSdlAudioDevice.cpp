@@ -198,6 +198,13 @@ bool WSdlAudioDevice::IsPlaying() const {
     return !HeardBy(clock_.NowUs());
 }
 
+std::uint64_t WSdlAudioDevice::UnhandedMs() const {
+    std::lock_guard lock(mutex_);
+    if (!playing_)
+        return 0;
+    return SamplesUs(playing_->samples.size() - position_, *playing_) / 1000;
+}
+
 // A quit cuts the sound short: the program ends within moments, whatever it plays.
 void WSdlAudioDevice::WaitUntilDone() {
     std::unique_lock lock(mutex_);

@@ -39,6 +39,7 @@ class WSdlAudioDevice final : public WAudioDevice {
 
     WSdlAudioDevice(const WClock& clock, std::stop_token quit);
     std::uint64_t NowMs() const override { return clock_.NowMs(); }
+    std::uint64_t UnhandedMs() const override;
     bool Queue(const std::shared_ptr<const WSound>& sound) override;
     // On the opener's thread.
     bool Begin() override;
