@@ -3,7 +3,9 @@
 //  - A whole 30-second game, played by a bench that shoots every second figure: the CPU
 //    and the wake-ups a second of the game and of the server, beside bare SDL playing the
 //    same sounds at the same times, each on a device opened at the sound's own rate only
-//    while it sounds (goal: game + server within 1.5 x bare + server).
+//    while it sounds; each again on SDL's dummy driver, so that what the sound itself
+//    costs each side is compared too, and bare SDL against itself (goal: within 1.5 x
+//    bare). Each part runs in a process of its own (bench/SoundCost.h).
 //  - A click on a figure to the first sample of its shot at the server's monitor source
 //    (goal: median under 10 ms, 99th percentile under 20 ms), after short pauses and
 //    after 8 s of silence; and the synchronous shot's return against its last sample at
@@ -13,45 +15,26 @@
 // The monitor is recorded only for the latency parts: the recording keeps the server
 // awake, so it would count in the CPU. Run on an X server (Xvfb with a 1920 x 1080 x 24
 // screen); needs pulseaudio and parec.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "assets/PlayResourceSound.h"
 #include "bench/BenchField.h"
-#include "bench/BenchPlayer.h"
 #include "bench/BenchSystem.h"
 #include "bench/PulseServer.h"
 #include "bench/Shooter.h"
+#include "bench/SoundCost.h"
 #include "bench/bare/BareSdl.h"
-#include "bench/bare/BareSounds.h"
-#include "game/Spiel.h"
-#include "highscore/WHighScore.h"
 #include "w/app/WMessageQueue.h"
 #include "w/app/WSystemTime.h"
-#include "w/app/WTimer.h"
 #include "w/media/WModule.h"
 #include "w/media/WResourceType.h"
 #include "w/media/WWave.h"
 
 namespace {
-
-struct ProcessUsage {
-    double cpuSeconds = 0;
-    std::uint64_t wakeUps = 0;
-};
-
-// All threads of this process, those that have ended included.
-ProcessUsage OwnUsage() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return {static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
-            static_cast<std::uint64_t>(usage.ru_nvcsw)};
-}
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty())
@@ -69,81 +52,6 @@ std::vector<std::uint32_t> Pauses(int shots) {
     for (int i = 0; i < shots; ++i)
         pauses.push_back(i % 10 == 9 ? 8000 : kCycle[static_cast<std::size_t>(i) % 9]);
     return pauses;
-}
-
-struct Cost {
-    double seconds = 0;
-    double ownCpu = 0;
-    double serverCpu = 0;
-    double ownWakeUps = 0;
-    double serverWakeUps = 0;
-    double Together() const { return ownCpu + serverCpu; }
-};
-
-// Measures `body` on this process and the server, in per cent of a core and wake-ups a
-// second.
-template <class Body>
-Cost Measure(PulseServer& server, Body body) {
-    const ProcessUsage own0 = OwnUsage();
-    const PulseServer::Usage server0 = server.Now();
-    const auto t0 = std::chrono::steady_clock::now();
-    body();
-    Cost cost;
-    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const ProcessUsage own1 = OwnUsage();
-    const PulseServer::Usage server1 = server.Now();
-    cost.ownCpu = (own1.cpuSeconds - own0.cpuSeconds) / cost.seconds * 100;
-    cost.serverCpu = (server1.cpuSeconds - server0.cpuSeconds) / cost.seconds * 100;
-    cost.ownWakeUps = static_cast<double>(own1.wakeUps - own0.wakeUps) / cost.seconds;
-    cost.serverWakeUps = static_cast<double>(server1.wakeUps - server0.wakeUps) / cost.seconds;
-    return cost;
-}
-
-void Game(BenchSystem& system, PulseServer& server) {
-    int score = 0;
-    std::vector<BenchSoundCall> sounds;
-    BenchTime start;
-    Cost game;
-    RunBench(system, [&] {
-        WHighScore table;
-        table.SetDefaults();
-        Spiel spiel;
-        spiel.SetSettings(50, 600, 30, &table, false, false);
-        Player player(spiel);
-        system.RecordSounds();
-        start = std::chrono::steady_clock::now();
-        game = Measure(server, [&] { spiel.Create(nullptr); });
-        score = spiel.score;
-        sounds = system.Sounds();
-        // The game's last device closes when the loop next waits: here, before bare SDL is
-        // measured in the same process, once its sound has been heard.
-        for (int i = 0; i < 100 && system.Audio().CloseWhenIdle(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    });
-    // Bare SDL plays the same sounds at the same moments, for as long.
-    const Cost bare = Measure(server, [&] {
-        BareSounds audio;
-        const BenchTime t0 = std::chrono::steady_clock::now();
-        for (const BenchSoundCall& call : sounds) {
-            audio.Idle(t0 + (call.at - start));
-            audio.Play(call.wave, call.mode == WSoundMode::Sync);
-        }
-        audio.Idle(t0 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(game.seconds)));
-    });
-    std::printf(
-        "a whole 30-second game (%.1f s, score %d, %zu sounds): game %.2f %% of a core, %.0f "
-        "wake-ups/s; server %.2f %%, %.0f wake-ups/s; together %.2f %%\n",
-        game.seconds, score, sounds.size(), game.ownCpu, game.ownWakeUps, game.serverCpu,
-        game.serverWakeUps, game.Together());
-    std::printf(
-        "bare SDL, the same sounds at the same times (%.1f s): bare %.2f %%, %.0f wake-ups/s; "
-        "server %.2f %%, %.0f wake-ups/s; together %.2f %%\n",
-        bare.seconds, bare.ownCpu, bare.ownWakeUps, bare.serverCpu, bare.serverWakeUps,
-        bare.Together());
-    std::printf("  game + server against bare + server: %.2f (goal <= 1.5)\n",
-                game.Together() / bare.Together());
 }
 
 void ServerIdle(PulseServer& server) {
@@ -288,20 +196,25 @@ std::vector<double> BareLatencies(PulseServer& server, const std::vector<std::ui
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == "--cost")
+        return SoundCostPart(argv[2], argv[3], std::atof(argv[4]));
     const int shots = std::max(1, argc > 1 ? std::atoi(argv[1]) : 30);
     PulseServer server;
     if (!server.Running()) {
         std::fprintf(stderr, "pulseaudio did not start (scripts/setup installs it)\n");
         return 1;
     }
+    std::printf("sound on a private PulseAudio server with a null sink\n");
+    std::fflush(stdout);
+    ServerIdle(server);
+    // Before this process starts SDL: the parts are started from it.
+    SoundCost(server, "/proc/self/exe");
+    std::fflush(stdout);
     BenchSystem system;
     if (!system.Display() || !system.Audio().HasOutputDevice()) {
         std::fprintf(stderr, "no display or no sound device\n");
         return 1;
     }
-    std::printf("sound on a private PulseAudio server with a null sink\n");
-    ServerIdle(server);
-    Game(system, server);
     Latency(system, server, shots);
     SplashPause(system, server, shots);
     const std::vector<double> bare = BareLatencies(server, Pauses(shots));
