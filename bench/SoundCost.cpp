@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -267,9 +268,44 @@ void Print(const char* what, const PartCost& cost) {
         cost.serverWakeUps, cost.Together());
 }
 
+// One of each part, played in turns.
+struct Round {
+    PartCost game;
+    PartCost gameDummy;
+    PartCost bare;
+    PartCost bareAgain;
+    PartCost bareDummy;
+    bool Complete() const {
+        return game.ok && gameDummy.ok && bare.ok && bareAgain.ok && bareDummy.ok;
+    }
+    double Whole() const { return game.Together() / bare.Together(); }
+    double WholeControl() const { return bareAgain.Together() / bare.Together(); }
+    // What the sound costs each side: its run on the server less its run without one.
+    double GameSound() const { return game.Together() - gameDummy.Together(); }
+    double BareSound() const { return bare.Together() - bareDummy.Together(); }
+    double Sound() const { return GameSound() / BareSound(); }
+    double SoundControl() const {
+        return (bareAgain.Together() - bareDummy.Together()) / BareSound();
+    }
+};
+
+// Each part's median over the rounds, by its cost together with the server's.
+Round Median(const std::vector<Round>& rounds) {
+    const auto of = [&](PartCost Round::*part) {
+        std::vector<PartCost> costs;
+        for (const Round& round : rounds)
+            costs.push_back(round.*part);
+        std::sort(costs.begin(), costs.end(),
+                  [](const PartCost& a, const PartCost& b) { return a.Together() < b.Together(); });
+        return costs[costs.size() / 2];
+    };
+    return {of(&Round::game), of(&Round::gameDummy), of(&Round::bare), of(&Round::bareAgain),
+            of(&Round::bareDummy)};
+}
+
 }  // namespace
 
-void SoundCost(PulseServer& server, const std::string& self) {
+void SoundCost(PulseServer& server, const std::string& self, int rounds) {
     char pattern[] = "/tmp/kobalwig-sounds-XXXXXX";
     const int fd = mkstemp(pattern);
     if (fd < 0)
@@ -281,37 +317,49 @@ void SoundCost(PulseServer& server, const std::string& self) {
     close(otherFd);
     const std::string otherSounds = otherPattern;
 
-    // Turns, so that a change in the machine's load falls on both sides.
-    const PartCost game = RunPart(server, self, "game", false, sounds, 0);
-    const PartCost bare = RunPart(server, self, "bare", false, sounds, game.seconds);
-    const PartCost gameDummy = RunPart(server, self, "game", true, otherSounds, 0);
-    const PartCost bareDummy = RunPart(server, self, "bare", true, sounds, game.seconds);
-    const PartCost bareAgain = RunPart(server, self, "bare", false, sounds, game.seconds);
+    // Turns, so that a change in the machine's load falls on both sides; bare SDL plays
+    // the sounds of the game of its round.
+    std::vector<Round> played;
+    for (int i = 0; i < rounds; ++i) {
+        Round round;
+        round.game = RunPart(server, self, "game", false, sounds, 0);
+        const double seconds = round.game.seconds;
+        round.bare = RunPart(server, self, "bare", false, sounds, seconds);
+        round.gameDummy = RunPart(server, self, "game", true, otherSounds, 0);
+        round.bareDummy = RunPart(server, self, "bare", true, sounds, seconds);
+        round.bareAgain = RunPart(server, self, "bare", false, sounds, seconds);
+        if (!round.Complete()) {
+            std::printf("a part of the game's CPU comparison did not report\n");
+            return;
+        }
+        played.push_back(round);
+    }
     unlink(sounds.c_str());
     unlink(otherSounds.c_str());
 
     std::printf(
-        "a whole 30-second game, each part in a process of its own (score %d): the game with "
-        "its player, and bare SDL playing the same sounds at the same times\n",
-        game.score);
-    Print("game, PulseAudio", game);
-    Print("game, SDL's dummy driver", gameDummy);
-    Print("bare SDL, PulseAudio", bare);
-    Print("bare SDL, PulseAudio again", bareAgain);
-    Print("bare SDL, SDL's dummy driver", bareDummy);
-    if (!game.ok || !bare.ok || !gameDummy.ok || !bareDummy.ok || !bareAgain.ok)
-        return;
+        "a whole 30-second game, each part in a process of its own, %d rounds in turns (the "
+        "medians): the game with its player, and bare SDL playing the same sounds at the "
+        "same times\n",
+        rounds);
+    const Round median = Median(played);
+    Print("game, PulseAudio", median.game);
+    Print("game, SDL's dummy driver", median.gameDummy);
+    Print("bare SDL, PulseAudio", median.bare);
+    Print("bare SDL, PulseAudio again", median.bareAgain);
+    Print("bare SDL, SDL's dummy driver", median.bareDummy);
     std::printf(
         "  game + server against bare + server: %.2f (goal <= 1.5); bare against itself: %.2f\n",
-        game.Together() / bare.Together(), bareAgain.Together() / bare.Together());
-    // What the sound costs each side: its run on the server less its run without one.
-    const double gameSound = game.Together() - gameDummy.Together();
-    const double bareSound = bare.Together() - bareDummy.Together();
-    const double bareAgainSound = bareAgain.Together() - bareDummy.Together();
+        median.Whole(), median.WholeControl());
     std::printf(
         "  the sound's own cost, PulseAudio run less dummy run, server included: game %.2f %%, "
         "bare %.2f %%: %.2f (goal <= 1.5); bare against itself: %.2f\n",
-        gameSound, bareSound, gameSound / bareSound, bareAgainSound / bareSound);
+        median.GameSound(), median.BareSound(), median.Sound(), median.SoundControl());
+    std::printf("  each round: whole, against itself; the sound's own, against itself:");
+    for (const Round& round : played)
+        std::printf("  %.2f, %.2f; %.2f, %.2f", round.Whole(), round.WholeControl(), round.Sound(),
+                    round.SoundControl());
+    std::printf("\n");
 }
 
 int SoundCostPart(const std::string& what, const std::string& soundsFile, double seconds) {

@@ -10,8 +10,9 @@ class PulseServer;
 // the same times, each on the PulseAudio server and on SDL's dummy driver. What a part costs
 // on the server over what it costs on the dummy driver is what the sound costs it; the
 // rest (drawing, timers, the player) is the same on both drivers. Bare SDL is played twice
-// on the server, so that the yardstick is measured against itself too.
-void SoundCost(PulseServer& server, const std::string& self);
+// on the server, so that the yardstick is measured against itself too. `rounds` of all
+// parts in turns; the medians count.
+void SoundCost(PulseServer& server, const std::string& self, int rounds);
 
 // In the started process: "game" or "bare", with the file of the game's sounds (the game
 // writes it, bare SDL reads it) and, for bare SDL, the seconds the game took. Reports on

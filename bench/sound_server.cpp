@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::string_view(argv[1]) == "--cost")
         return SoundCostPart(argv[2], argv[3], std::atof(argv[4]));
     const int shots = std::max(1, argc > 1 ? std::atoi(argv[1]) : 30);
+    const int rounds = std::max(1, argc > 2 ? std::atoi(argv[2]) : 3);
     PulseServer server;
     if (!server.Running()) {
         std::fprintf(stderr, "pulseaudio did not start (scripts/setup installs it)\n");
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     ServerIdle(server);
     // Before this process starts SDL: the parts are started from it.
-    SoundCost(server, "/proc/self/exe");
+    SoundCost(server, "/proc/self/exe", rounds);
     std::fflush(stdout);
     BenchSystem system;
     if (!system.Display() || !system.Audio().HasOutputDevice()) {
