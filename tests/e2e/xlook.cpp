@@ -16,6 +16,8 @@
 //                      background of that colour); either with W H after the colour
 //                      looks only at the top-left W x H of the screen
 //   xlook count R G B  how many pixels of the screen have that colour
+//   xlook runs R G B MIN  each unbroken row of at least MIN pixels of that colour, as
+//                      "LEFT TOP LENGTH", one a line, from the top
 //   xlook sum X Y W H  a checksum of the colours of that rectangle of the screen, to
 //                      compare two pictures of the same pixels
 //   xlook save X Y W H FILE  that rectangle of the screen into FILE, a binary PPM
@@ -253,6 +255,30 @@ int FindRegion(Display* display, int red, int green, int blue, bool like, int wi
     if (!span(columns, left, right) || !span(rows, top, bottom))
         return 1;
     std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+    return 0;
+}
+
+int PrintRuns(Display* display, int red, int green, int blue, int least) {
+    Grabbed screen;
+    if (!Grab(display, screen))
+        return 2;
+    for (int y = 0; y < screen.height; ++y) {
+        int start = -1;
+        for (int x = 0; x <= screen.width; ++x) {
+            int r = -1, g = -1, b = -1;
+            if (x < screen.width)
+                Rgb(screen, x, y, r, g, b);
+            const bool in = r == red && g == green && b == blue;
+            if (in && start < 0)
+                start = x;
+            if (!in && start >= 0) {
+                if (x - start >= least)
+                    std::printf("%d %d %d\n", start, y, x - start);
+                start = -1;
+            }
+        }
+    }
+    Release(screen);
     return 0;
 }
 
@@ -524,6 +550,9 @@ int main(int argc, char** argv) {
         status =
             FindRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), like,
                        argc == 7 ? std::atoi(argv[5]) : 0, argc == 7 ? std::atoi(argv[6]) : 0);
+    else if (std::strcmp(argv[1], "runs") == 0 && argc == 6)
+        status = PrintRuns(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                           std::atoi(argv[5]));
     else if (std::strcmp(argv[1], "sum") == 0 && argc == 6)
         status = SumRectangle(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                               std::atoi(argv[5]));
