@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A whole game on a native Wayland desktop: weston, nested in a private X server only to
 # be looked at and driven, the game with no X display to fall back on. The splash, the
-# start window, the field over the whole screen with the scope, the result box on the
-# field, the name entry, the high-score window: each checked by its pixels. The game
+# start window, the high-score window from its button and libdecor's title bars, the
+# field over the whole screen with the scope, the result box on the field, the name
+# entry, the high-score window: each checked by its pixels. The game
 # ends with 0 and the file holds the name. The start window's pixels are those it has on
 # the X server itself.
 # Usage: wayland_playthrough.sh EXE XLOOK XCLOSE
@@ -77,6 +78,56 @@ click_start() {
     read -r cx cy < <(control_at ID_FORM1 "$1")
     click_on_weston $((sx + cx)) $((sy + cy))
 }
+
+# The title bars, libdecor's, 24 pixels over the client area. The high-score window,
+# opened with the start window's button, has the keyboard and its title bar says so,
+# across its width and in the active text colour; once it has gone, the start window
+# has its title bar again. Three times, as weston puts the high-score window somewhere
+# else each time, at times with its title bar above the screen, and a title bar whose
+# buffers are gone shows only when weston next paints there.
+TITLE="8 7 6"
+TITLE_INACTIVE="48 48 48"
+TITLE_TEXT="244 244 239"
+# bar_over X Y W "R G B": the title bar's top row over the client area at X Y is W
+# pixels of that colour, no more.
+bar_over() {
+    # shellcheck disable=SC2086
+    "$xlook" runs $4 "$3" | grep -qx "$1 $(($2 - 24)) $3"
+}
+start_titled() {
+    bar_over "$sx" "$sy" 539 "$TITLE" || bar_over "$sx" "$sy" 539 "$TITLE_INACTIVE"
+}
+# high_bar: HX HY, the high-score window's client area under the one active title bar
+# of its width.
+high_bar() {
+    local found
+    # shellcheck disable=SC2086
+    found=$("$xlook" runs $TITLE 311 | awk '$3 == 311 { print $1, $2 + 24; exit }')
+    [ -n "$found" ] && read -r hx hy <<<"$found"
+}
+# colour_in R G B X Y W H: how many pixels of that rectangle have that colour.
+colour_in() {
+    "$xlook" runs "$1" "$2" "$3" 1 | awk -v x="$4" -v y="$5" -v w="$6" -v h="$7" \
+        '$2 >= y && $2 < y + h && $1 >= x && $1 + $3 <= x + w { n += $3 } END { print n + 0 }'
+}
+# shellcheck disable=SC2086
+high_titled() { high_bar && [ "$(colour_in $TITLE_TEXT "$hx" $((hy - 24)) 311 24)" -gt 200 ]; }
+# high_on_top: a client area starts within 24 pixels of the screen's top: the high-score
+# window's, its title bar above the screen.
+high_on_top() {
+    # shellcheck disable=SC2086
+    "$xlook" runs $FACE 300 | awk '$2 < 24 { found = 1 } END { exit !found }'
+}
+high_seen() { high_titled || high_on_top; }
+eventually start_titled || fail "the start window shows no title bar"
+for round in 1 2 3; do
+    click_start Highscore
+    # Weston draws the pointer into its picture: out of the way in its corner.
+    xdotool mousemove $((SCREEN_W - 1)) $((SCREEN_H - 1))
+    eventually high_seen || fail "round $round: the high-score window shows no active title bar of its width"
+    xdotool key alt+F4
+    eventually start_titled || fail "round $round: the start window has no title bar after the high-score window"
+done
 click_start "$TIME_BOX"
 xdotool key End BackSpace BackSpace BackSpace
 xdotool type 30
@@ -117,8 +168,12 @@ eventually entry_shows || fail "no name entry after the result ($BOX)"
 xdotool type Tester
 xdotool key Return
 
-# The start window again, and over it the high-score window with place 1 in navy.
-high_shows() { [ "$("$xlook" count 0 0 128)" -gt $((navy + 300)) ]; }
+# The start window again, and over it the high-score window with place 1 in navy (where
+# weston put it over the start window's links, in the high-score window itself).
+high_shows() {
+    [ "$("$xlook" count 0 0 128)" -gt $((navy + 300)) ] ||
+        { high_bar && [ "$(colour_in 0 0 128 "$hx" "$hy" 311 249)" -gt 300 ]; }
+}
 eventually high_shows || fail "no high-score window with place 1 in navy"
 # Its close box is the desktop's, drawn where the compositor put the window; Alt+F4
 # reaches the same close. Gone, it takes its navy along; weston draws the pointer into
