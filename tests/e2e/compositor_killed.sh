@@ -9,7 +9,8 @@
 # in the middle of one: the game reaches it through WLFREEZE, which stops the compositor
 # (SIGSTOP) just before it hands on the dialog's title, sent while the window is being
 # shown. Then the game's main thread is seen waiting in the show, on its stack, before
-# the compositor is killed. Each case prints its time.
+# the compositor is killed. Each case prints its time. And weston is killed while the
+# game waits for it to take a picture of the field, which no dispatch of SDL's holds.
 # Usage: compositor_killed.sh EXE XLOOK STACKCALLS WLFREEZE [sway WLSEAT]
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -59,17 +60,18 @@ named_calls() {
         }'
 }
 
-# in_show FUNCTION: the game's main thread waits for the compositor without a bound (x86-64's
-# poll, call 7, of one descriptor, timeout -1), inside the layer's show of a window, through
-# the dispatch that SDL's wait for the window's configure calls, under FUNCTION. Sets CALLS.
-in_show() {
-    local found call count timeout
+# waits_under FUNCTION...: the game's main thread waits for the compositor without a bound
+# (x86-64's poll, call 7, of one descriptor, timeout -1) under calls of each FUNCTION (the
+# start of its name). Sets CALLS.
+waits_under() {
+    local found call count timeout function
     found=$("$STACKCALLS" "$GAME_PID") || return 1
     read -r call _ count timeout <<<"$found"
     [ "$call $count $timeout" = "7 1 -1" ] || return 1
     CALLS=$(tail -n +2 <<<"$found" | named_calls)
-    grep -qx wl_display_dispatch <<<"$CALLS" && grep -qx 'WSdlWindow::Show()' <<<"$CALLS" &&
-        grep -q "^$1" <<<"$CALLS"
+    for function in "$@"; do
+        grep -q "^$function" <<<"$CALLS" || return 1
+    done
 }
 
 # A window found by its pixels on weston's output; sets BOX.
@@ -105,13 +107,18 @@ freeze_before() {
     eventually freeze_ready || fail "wlfreeze did not start: $(cat "$E2E_TMP/freeze.log")"
 }
 
-# to_start_window TEXT [AFTER]: weston, stopped at that request, the game on it at its
-# start window; START_X, START_Y.
+# to_start_window [TEXT [AFTER]]: weston, stopped at that request if given, the game on it
+# at its start window; START_X, START_Y.
 to_start_window() {
+    local socket=kobalwig
+    FREEZE_PID=
     start_weston "$BACKGROUND"
-    freeze_before "$XDG_RUNTIME_DIR/kobalwig" "$@"
+    if [ $# -gt 0 ]; then
+        freeze_before "$XDG_RUNTIME_DIR/kobalwig" "$@"
+        socket=kobalwig-freeze
+    fi
     mark_table
-    start_game "$exe" -u DISPLAY WAYLAND_DISPLAY=kobalwig-freeze 2>"$E2E_TMP/game.err"
+    start_game "$exe" -u DISPLAY WAYLAND_DISPLAY=$socket 2>"$E2E_TMP/game.err"
     eventually splash_at || fail "no splash on weston ($BOX): $(cat "$E2E_TMP/game.err")"
     read -r x y _ _ <<<"$BOX"
     # A click that comes with the pointer's entry can be lost: clicked until it went.
@@ -132,14 +139,22 @@ play_to_the_end() {
     eventually field_shows || fail "no field on weston"
 }
 
-# killed_in_show WHAT FUNCTION: once the compositor (COMPOSITOR) has stopped, the game waits
-# in the show under FUNCTION; the compositor killed, the game ends as it must.
+# killed_in_show WHAT FUNCTION: once WLFREEZE has stopped the compositor (COMPOSITOR), the
+# game waits in the layer's show of a window under FUNCTION, through the dispatch that SDL's
+# wait for the window's first configure calls; killed_waiting then.
 killed_in_show() {
-    local what=$1 started ended code=0
     stopped() { grep -qx stopped "$E2E_TMP/freeze.log"; }
-    PATIENCE=$GAME_PATIENCE eventually stopped || fail "$what: $COMPOSITOR was never stopped"
+    PATIENCE=$GAME_PATIENCE eventually stopped || fail "$1: $COMPOSITOR was never stopped"
     FROZEN=$WM_PID
-    eventually in_show "$2" || fail "$what: the game does not wait in the show: $CALLS"
+    killed_waiting "$1" wl_display_dispatch 'WSdlWindow::Show()' "$2"
+}
+
+# killed_waiting WHAT FUNCTION...: the compositor stopped, once the game waits for it under
+# each FUNCTION, the compositor killed: the game ends as it must.
+killed_waiting() {
+    local what=$1 started ended code=0
+    shift
+    eventually waits_under "$@" || fail "$what: the game does not wait there: $CALLS"
     started=$(date +%s%N)
     # Out of the shell's jobs, which would report the kill.
     disown "$WM_PID"
@@ -179,6 +194,14 @@ weston_cases() {
     play_to_the_end
     killed_in_show "the result box opening" 'WMessageBox::Show('
 
+    # Weston keeps the field's last picture until it has shown the next: stopped, within a
+    # few pictures it holds the game in a present, in Mesa's wait behind SDL's texture.
+    to_start_window
+    play_to_the_end
+    kill -STOP "$WM_PID"
+    FROZEN=$WM_PID
+    killed_waiting "the field's picture waiting" 'WSdlWindow::Present('
+
     to_start_window Kobalwig "||| Glumm Over |||"
     play_to_the_end
     result_shows() { "$XLOOK" region $FACE >/dev/null; }
@@ -194,7 +217,8 @@ weston_cases() {
     eventually answered || fail "the result box was never answered"
     killed_in_show "the name entry opening" '__eintrag_Base::Create('
 
-    echo "weston killed while \"Falsche Zeit!\", the result box and the name entry open: 0, saved, in time"
+    echo "weston killed while \"Falsche Zeit!\", the result box and the name entry open, and while" \
+        "the field waits for it: 0, saved, in time"
 }
 
 # Under sway, as its scratch user, looked at through grim and clicked through sway's own
