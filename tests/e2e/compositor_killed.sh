@@ -38,6 +38,13 @@ mark_table() {
     printf 'trailing' >>"$E2E_TMP/game/kobalwig.hsc"
 }
 
+# STACKCALLS reads the game's memory, which the kernel allows a process that is not its
+# ancestor only as root or where any process of the user may trace another.
+if [ "$(id -u)" != 0 ] && [ "$(cat /proc/sys/kernel/yama/ptrace_scope 2>/dev/null || echo 0)" != 0 ]; then
+    echo "SKIP: reading the game's stack needs root or kernel.yama.ptrace_scope=0"
+    exit 77
+fi
+
 # The executable's functions, "START SIZE NAME" in decimal, to name the stack's calls.
 nm -C -S -t d --defined-only "$exe" | awk 'NF >= 4' >"$E2E_TMP/functions"
 
