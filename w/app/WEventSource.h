@@ -12,7 +12,9 @@ class WEventSource {
     // Moves input that has already arrived into the queue; true if there was any.
     virtual bool Poll(WMessageQueue& queue) = 0;
     // Waits until input arrives or the clock reaches deadlineMs (no deadline: until input
-    // arrives), then moves it into the queue. Returns at once if input is pending.
+    // arrives), then moves it into the queue. Returns at once if input is pending. The
+    // loop waits only right after a Poll that found nothing, with nothing run between: a
+    // source may count on that Poll's look at the platform's queue.
     virtual void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) = 0;
     // Blocks the thread for ms on the clock; input arriving meanwhile stays pending. Ends
     // early once a quit is pending: the program is about to end, and nobody waits for it.

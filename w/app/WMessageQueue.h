@@ -31,7 +31,8 @@ class WLoopHost {
 //    several times meanwhile (while a synchronous sound blocked the thread, say) fires
 //    once, and its next tick is one interval after it fired.
 //  - Between messages the loop sleeps in the event source until input arrives or the
-//    next timer falls due; it never polls.
+//    next timer falls due; it never polls. It waits only right after asking the source
+//    for input and finding none, with nothing handled, painted or fired in between.
 //  - Each modal window runs its own nested loop (Run with its host) until the host says
 //    it has ended. Ending a nested loop ends only that loop. The quit message ends the
 //    main loop with its exit code; a nested loop that receives it ends and posts it

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -282,6 +283,69 @@ TEST_F(LoopTest, TheLoopSleepsUntilTheNextTimerInsteadOfPolling) {
     queue.Run(nullptr);
     EXPECT_EQ(ticks.back(), 10000u);
     EXPECT_LE(script.WaitCount(), 10);
+}
+
+// Logs what the loop asked its source for, in the order of what the loop ran.
+struct LoggingSource final : WEventSource {
+    LoggingSource(ScriptedEvents& inner_, std::vector<std::string>& log_)
+        : inner(inner_), log(log_) {}
+    ScriptedEvents& inner;
+    std::vector<std::string>& log;
+    bool Poll(WMessageQueue& queue) override {
+        const bool any = inner.Poll(queue);
+        log.push_back(any ? "poll:input" : "poll:none");
+        return any;
+    }
+    void Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) override {
+        log.push_back("wait");
+        inner.Wait(deadlineMs, queue);
+    }
+    void Sleep(std::uint64_t ms) override { inner.Sleep(ms); }
+};
+
+// The SDL source reads the display once a wake-up, counting on the Poll before a wait:
+// whatever ran between them (a paint reading the display's replies) would go unseen.
+TEST(LoopWaitTest, TheLoopWaitsOnlyRightAfterAPollThatFoundNothing) {
+    WVirtualClock clock;
+    ScriptedEvents script{clock};
+    std::vector<std::string> log;
+    LoggingSource source{script, log};
+    WMessageQueue queue{clock, source};
+    struct Painted : Target {
+        WMessageQueue* queue = nullptr;
+        WHandle handle = 0;
+        void OnPaint() override { log->push_back("paint"); }
+    } window;
+    window.log = &log;
+    window.name = "window";
+    window.queue = &queue;
+    window.handle = queue.Register(&window);
+    window.onMessage = [&](const WMessage&) { queue.RequestPaint(window.handle); };
+    WTimer timer;
+    TimerLog tick{&log, "tick"};
+    tick.onTick = [&] { queue.RequestPaint(window.handle); };
+    timer.TimerEvent.Attach(&tick, &TimerLog::Tick);
+    timer.Start(50);
+    WMessage input;
+    input.kind = WMessageKind::Input;
+    input.target = window.handle;
+    script.At(120, [&] {
+        script.Post(input);
+        script.Post(input);
+    });
+    script.At(300, [&] { queue.PostQuit(0); });
+    queue.Run(nullptr);
+    int waits = 0;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i] != "wait")
+            continue;
+        ++waits;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(log[i - 1], "poll:none") << "wait " << waits;
+    }
+    EXPECT_GE(waits, 6);
+    for (const char* ran : {"window:input", "tick", "paint"})
+        EXPECT_NE(std::find(log.begin(), log.end(), ran), log.end()) << ran;
 }
 
 }  // namespace

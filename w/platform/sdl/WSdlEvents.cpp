@@ -19,6 +19,8 @@
 namespace {
 // Often enough for SDL's key repeat, which starts after hundreds of milliseconds.
 constexpr std::uint64_t kKeyRepeatCheckMs = 10;
+// Input read this long after it arrived is still read at once, for a player.
+constexpr std::uint64_t kPumpAgainUs = 1000;
 
 bool AnyKeyHeld() {
     int count = 0;
@@ -43,17 +45,34 @@ WSdlEvents::WSdlEvents(WClock& clock, WSdlDisplay* display, WAudio* audio, WSdlQ
       quitFd_(signals ? signals->QuitFd() : -1) {}
 
 bool WSdlEvents::Poll(WMessageQueue& queue) {
+    pollPumped_ = !pumpedUs_ || clock_.NowUs() - *pumpedUs_ >= kPumpAgainUs;
+    if (pollPumped_)
+        Pump();
+    const bool any = Take(queue);
+    AfterTaking();
+    return any;
+}
+
+void WSdlEvents::Pump() {
+    SDL_PumpEvents();
+    pumpedUs_ = clock_.NowUs();
+}
+
+bool WSdlEvents::Take(WMessageQueue& queue) {
     bool any = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         Enqueue(event, display_, queue);
         any = true;
     }
+    return any;
+}
+
+void WSdlEvents::AfterTaking() {
     if (display_) {
         display_->EndIfLost();
         display_->FollowPointer();
     }
-    return any;
 }
 
 void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& queue) {
@@ -77,42 +96,49 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
     }
     if (const auto again = display_ ? display_->AskBack() : std::nullopt)
         timeout = timeout ? std::min(*timeout, *again) : *again;
-    if (WaitOnConnection(timeout)) {
-        Poll(queue);
-        return;
+    if (!WaitOnConnection(timeout)) {
+        SDL_Event event;
+        const int got = timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout))
+                                : SDL_WaitEvent(&event);
+        // SDL pumped as it woke.
+        pumpedUs_ = clock_.NowUs();
+        if (got)
+            Enqueue(event, display_, queue);
     }
-    SDL_Event event;
-    const int got =
-        timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout)) : SDL_WaitEvent(&event);
-    if (got)
-        Enqueue(event, display_, queue);
-    if (display_) {
-        display_->EndIfLost();
-        display_->FollowPointer();
-    }
+    Take(queue);
+    AfterTaking();
 }
 
 bool WSdlEvents::WaitOnConnection(std::optional<std::uint64_t> timeoutMs) {
     const int connection = display_ && signals_ ? signals_->DisplayFd() : -1;
     if (connection < 0 || quitFd_ < 0)
         return false;
-    // What SDL has read from the connection already would not wake the poll.
-    SDL_PumpEvents();
+    // What Xlib or libwayland read from the connection while the loop drew, say, would
+    // not wake the poll: it was read already. Right after a Poll's pump nothing ran.
+    if (!pollPumped_)
+        Pump();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
         return true;
     // Wayland repeats a held key from SDL's pump, not from the compositor.
-    if (WSdlDisplay::IsWayland() && AnyKeyHeld())
+    const bool repeats = WSdlDisplay::IsWayland() && AnyKeyHeld();
+    if (repeats)
         timeoutMs =
             std::min<std::uint64_t>(timeoutMs.value_or(kKeyRepeatCheckMs), kKeyRepeatCheckMs);
     pollfd watched[2] = {{connection, POLLIN, 0}, {quitFd_, POLLIN, 0}};
     const int timeout =
         timeoutMs ? static_cast<int>(std::min<std::uint64_t>(*timeoutMs, INT32_MAX)) : -1;
-    if (poll(watched, 2, timeout) > 0 && (watched[1].revents & POLLIN)) {
+    const int ready = poll(watched, 2, timeout);
+    if (ready > 0 && (watched[1].revents & POLLIN)) {
         // Once: from here the loop closes the windows for the quit, and waits as usual.
         char byte;
         while (read(quitFd_, &byte, 1) > 0) {
         }
     }
+    // A connection that stayed silent has nothing for a pump to read.
+    if (ready != 0 || repeats)
+        Pump();
+    else
+        pumpedUs_ = clock_.NowUs();
     return true;
 }
 
