@@ -8,6 +8,7 @@
 #include "w/platform/sdl/WSdlAudioDevice.h"
 #include "w/platform/sdl/WSdlDisplay.h"
 #include "w/platform/sdl/WSdlEvents.h"
+#include "w/platform/sdl/WSdlQuitSignals.h"
 
 std::uint64_t BenchClock::NowMs() const {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -132,22 +133,26 @@ class TimedAudio final : public WAudio {
 
 }  // namespace
 
-BenchSystem::BenchSystem() {
+BenchSystem::BenchSystem() : signals_(std::make_unique<WSdlQuitSignals>()) {
     std::string whyNot;
     auto sdl = WSdlDisplay::OpenDesktop(whyNot);
     WSdlDisplay* raw = sdl.get();
-    if (sdl)
+    if (sdl) {
+        sdl->WatchedBy(*signals_);
+        signals_->Arm();
         display_ = std::make_unique<TimedDisplay>(std::move(sdl), presented_);
+    }
     // As the program does: the event source closes the idle sound device when it waits.
     audio_ = std::make_unique<TimedAudio>(
         std::make_unique<WSoundPlayer>(WSdlAudioDevice::Create(clock_)), audioWorstMs_, sounds_);
-    events_ = std::make_unique<WSdlEvents>(clock_, raw, audio_.get());
+    events_ = std::make_unique<WSdlEvents>(clock_, raw, audio_.get(), signals_.get());
 }
 
 BenchSystem::~BenchSystem() {
     audio_.reset();
     events_.reset();
     display_.reset();
+    signals_.reset();
 }
 
 WEventSource& BenchSystem::Events() {

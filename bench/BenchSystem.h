@@ -14,6 +14,7 @@
 
 class WSdlDisplay;
 class WSdlEvents;
+class WSdlQuitSignals;
 
 using BenchTime = std::chrono::steady_clock::time_point;
 
@@ -64,6 +65,8 @@ class BenchSystem final : public WMachine, public WDesktop {
 
   private:
     BenchClock clock_;
+    // As the program's: the loop then waits on the display's connection and the quit pipe.
+    std::unique_ptr<WSdlQuitSignals> signals_;
     std::unique_ptr<WDisplay> display_;
     std::unique_ptr<WSdlEvents> events_;
     std::unique_ptr<WAudio> audio_;
