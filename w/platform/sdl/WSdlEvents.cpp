@@ -94,8 +94,11 @@ void WSdlEvents::Wait(std::optional<std::uint64_t> deadlineMs, WMessageQueue& qu
         }
         timeout = (dueUs - nowUs) / 1000;
     }
-    if (const auto again = display_ ? display_->AskBack() : std::nullopt)
+    if (const auto again = display_ ? display_->AskBack() : std::nullopt) {
         timeout = timeout ? std::min(*timeout, *again) : *again;
+        // Asking spoke to the display since the last pump, and may have read its answers.
+        pollPumped_ = false;
+    }
     if (!WaitOnConnection(timeout)) {
         SDL_Event event;
         const int got = timeout ? SDL_WaitEventTimeout(&event, static_cast<int>(*timeout))
