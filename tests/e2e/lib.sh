@@ -276,8 +276,11 @@ wm_start_metacity() {
 }
 wm_ready_metacity() { true; }
 
-# icewm, with its own task bar along the bottom, under the panel.
+# icewm, without its own task bar: along the bottom it would race the panel for the
+# same rows, and the panel stands for it.
 wm_start_icewm() {
+    mkdir -p "$E2E_TMP/.icewm"
+    echo ShowTaskBar=0 >"$E2E_TMP/.icewm/preferences"
     HOME="$E2E_TMP" exec icewm
 }
 wm_ready_icewm() { true; }
