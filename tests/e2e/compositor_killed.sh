@@ -81,20 +81,6 @@ waits_under() {
     done
 }
 
-# A window found by its pixels on weston's output; sets BOX.
-splash_at() {
-    BOX=$("$XLOOK" unlike $BACKGROUND $SCREEN_W $SCREEN_H) && [ "${BOX#* * }" = "350 400" ]
-}
-start_at() {
-    local x y
-    BOX=$("$XLOOK" region $FACE) || return 1
-    read -r x y _ _ <<<"$BOX"
-    [ "$("$XLOOK" pixel $((x + 538)) $((y + 381)))" = "$FACE" ] &&
-        [ "$("$XLOOK" pixel $((x + 539)) $((y + 382)))" != "$FACE" ]
-}
-field_shows() {
-    [ "$("$XLOOK" pixel 5 760)" = "0 0 0" ] && [ "$("$XLOOK" pixel 1018 300)" = "0 0 0" ]
-}
 click_start() {
     local cx cy
     read -r cx cy < <(control_at ID_FORM1 "$1")
@@ -126,14 +112,14 @@ to_start_window() {
     fi
     mark_table
     start_game "$exe" -u DISPLAY WAYLAND_DISPLAY=$socket 2>"$E2E_TMP/game.err"
-    eventually splash_at || fail "no splash on weston ($BOX): $(cat "$E2E_TMP/game.err")"
+    eventually weston_splash_at || fail "no splash on weston ($BOX): $(cat "$E2E_TMP/game.err")"
     read -r x y _ _ <<<"$BOX"
     # A click that comes with the pointer's entry can be lost: clicked until it went.
     for _ in 1 2 3 4 5; do
         click_on_weston $((x + 175)) $((y + 200))
-        eventually start_at && break
+        eventually weston_start_at && break
     done
-    start_at || fail "no start window on weston ($BOX)"
+    weston_start_at || fail "no start window on weston ($BOX)"
     read -r START_X START_Y _ _ <<<"$BOX"
 }
 
@@ -143,7 +129,7 @@ play_to_the_end() {
     xdotool key End BackSpace BackSpace BackSpace
     xdotool type 30
     click_start Start
-    eventually field_shows || fail "no field on weston"
+    eventually weston_field_shows || fail "no field on weston"
 }
 
 # killed_in_show WHAT FUNCTION: once WLFREEZE has stopped the compositor (COMPOSITOR), the

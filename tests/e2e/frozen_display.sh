@@ -92,40 +92,24 @@ weston_cases() {
     # Weston nested in the X server, which stays running to look at it and drive it.
     SCREEN_W=1104 SCREEN_H=848 start_xvfb
     start_weston "$BACKGROUND"
-    # splash_at: the splash's picture, 350 x 400, alone on the background; sets BOX.
-    splash_at() {
-        BOX=$("$XLOOK" unlike $BACKGROUND $SCREEN_W $SCREEN_H) && [ "${BOX#* * }" = "350 400" ]
-    }
-    # start_at: the start window's client area, 539 x 382 of the face colour, starts at the
-    # face-coloured box found (etched lines may cut that box short); sets BOX.
-    start_at() {
-        local x y
-        BOX=$("$XLOOK" region $FACE) || return 1
-        read -r x y _ _ <<<"$BOX"
-        [ "$("$XLOOK" pixel $((x + 538)) $((y + 381)))" = "$FACE" ] &&
-            [ "$("$XLOOK" pixel $((x + 539)) $((y + 382)))" != "$FACE" ]
-    }
-    field_shows() {
-        [ "$("$XLOOK" pixel 5 760)" = "0 0 0" ] && [ "$("$XLOOK" pixel 1018 300)" = "0 0 0" ]
-    }
     for moment in splash start field held; do
         mark_table
         start_game "$exe" -u DISPLAY
-        eventually splash_at || fail "no splash on weston ($BOX)"
+        eventually weston_splash_at || fail "no splash on weston ($BOX)"
         if [ "$moment" != splash ]; then
             read -r x y _ _ <<<"$BOX"
             # A click that comes with the pointer's entry can be lost: clicked until it went.
             for _ in 1 2 3 4 5; do
                 click_on_weston $((x + 175)) $((y + 200))  # the middle of the splash
-                eventually start_at && break
+                eventually weston_start_at && break
             done
-            start_at || fail "no start window on weston ($BOX)"
+            weston_start_at || fail "no start window on weston ($BOX)"
         fi
         if [ "$moment" = field ] || [ "$moment" = held ]; then
             read -r x y _ _ <<<"$BOX"
             read -r bx by < <(control_at ID_FORM1 Start)
             click_on_weston $((x + bx)) $((y + by))
-            eventually field_shows || fail "no field on weston"
+            eventually weston_field_shows || fail "no field on weston"
         fi
         freeze_and_end "$WM_PID" "$moment" "weston stopped at the ${moment/held/field, the game waiting for it}"
     done

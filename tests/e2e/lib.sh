@@ -15,7 +15,9 @@
 #   start_panel                a panel along the bottom of the screen, magenta, 40 high
 #   start_weston "R G B"       weston in a window of the X server, on that background,
 #                              at output scale WESTON_SCALE (1); exports WAYLAND_DISPLAY;
-#                              click_on_weston X Y clicks there
+#                              click_on_weston X Y clicks there; on its 1104 x 848
+#                              screen, weston_splash_at, weston_start_at and
+#                              weston_field_shows find the game's windows by their pixels
 #   start_sway "R G B"         sway's headless backend as a scratch user (SWAY_USER), on
 #                              that background, its seat with a pointer and a keyboard;
 #                              exports WAYLAND_DISPLAY and SWAYSOCK. as_sway_user COMMAND
@@ -35,6 +37,7 @@
 #   wait_other_window WINDOW, wait_splash, expect_focus WINDOW WHAT: window ids
 #   shoot_until_result         shoots Glumm until the result box shows: "ID SHOTS"
 #   play_and_enter START NAME  a whole game from the start window, NAME entered; SHOTS
+#   expect_place_1 NAME        the table holds NAME at place 1 with points
 # Looking and clicking (XLOOK, XCLOSE: the tools' paths, set by the build or the caller):
 #   looks XLOOK X Y "R G B"    the screen has that colour there
 #   control_at FORM NAME [SCALE]  "X Y", the middle of a control in its window's client
@@ -350,6 +353,29 @@ click_on_weston() {
     xdotool click 1
 }
 
+# The game's windows on weston's output, found by their pixels (BACKGROUND, the colour
+# given to start_weston; FACE, the start window's face colour):
+# weston_splash_at: the splash's picture, 350 x 400, alone on the background; sets BOX.
+weston_splash_at() {
+    # shellcheck disable=SC2086
+    BOX=$("$XLOOK" unlike $BACKGROUND $SCREEN_W $SCREEN_H) && [ "${BOX#* * }" = "350 400" ]
+}
+# weston_start_at: the start window's client area, 539 x 382 of the face colour, starts at
+# the face-coloured box found (etched lines may cut that box short); sets BOX.
+weston_start_at() {
+    local x y
+    # shellcheck disable=SC2086
+    BOX=$("$XLOOK" region $FACE) || return 1
+    read -r x y _ _ <<<"$BOX"
+    [ "$("$XLOOK" pixel $((x + 538)) $((y + 381)))" = "$FACE" ] &&
+        [ "$("$XLOOK" pixel $((x + 539)) $((y + 382)))" != "$FACE" ]
+}
+# weston_field_shows: the black field over weston's 1104 x 848 output, at its left bottom
+# and its right.
+weston_field_shows() {
+    [ "$("$XLOOK" pixel 5 760)" = "0 0 0" ] && [ "$("$XLOOK" pixel 1018 300)" = "0 0 0" ]
+}
+
 # start_sway "R G B": a tiling Wayland compositor, sway, on its headless backend with one
 # output of SCREEN_W x SCREEN_H on a background of that colour (WM_PID). Sway refuses to
 # run as root: it runs as a scratch user made for the test (SWAY_USER, removed at the
@@ -640,6 +666,15 @@ shoot_until_result() {
     e2e_result_shows() { find_window '\|\|\| Glumm Over \|\|\|' >/dev/null; }
     hits=$(shoot_until e2e_result_shows) || return 1
     echo "$(find_window '\|\|\| Glumm Over \|\|\|' | head -n1) $hits"
+}
+
+# expect_place_1 NAME: the table beside the game holds NAME at place 1, with points;
+# sets FIRST and SCORE.
+expect_place_1() {
+    FIRST=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 1p)
+    SCORE=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
+    [ "$FIRST" = "$1" ] || fail "place 1 holds \"$FIRST\", not the name typed"
+    [[ "$SCORE" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$SCORE\""
 }
 
 # play_and_enter START NAME: from the start window, a 30-second game with slow figures,

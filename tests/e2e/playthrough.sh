@@ -92,8 +92,5 @@ click_control "$start" ID_FORM1 Beenden
 
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden"
-first=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 1p)
-score=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
-[ "$first" = Tester ] || fail "place 1 holds \"$first\", not the name typed"
-[[ "$score" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$score\""
-echo "played ${4:+under }${4:-without a window manager}: $hits shots at Glumm, \"$first\" with \"$score\" at place 1"
+expect_place_1 Tester
+echo "played ${4:+under }${4:-without a window manager}: $hits shots at Glumm, \"$FIRST\" with \"$SCORE\" at place 1"

@@ -125,10 +125,7 @@ eventually high_gone || fail "the high-score window did not close"
 wtype -k Escape
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden: $(cat "$E2E_TMP/game.err")"
-first=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 1p)
-score=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
-[ "$first" = Tester ] || fail "place 1 holds \"$first\", not the name typed"
-[[ "$score" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$score\""
+expect_place_1 Tester
 [ ! -s "$E2E_TMP/game.err" ] || fail "the game complained: $(cat "$E2E_TMP/game.err")"
 kill -0 "$WM_PID" || fail "sway died under the game: $(tail -5 "$E2E_TMP/sway.log")"
-echo "played under sway: $hits shots at Glumm, \"$first\" with \"$score\" at place 1"
+echo "played under sway: $hits shots at Glumm, \"$FIRST\" with \"$SCORE\" at place 1"

@@ -186,10 +186,7 @@ eventually high_gone || fail "the high-score window did not close (navy $("$xloo
 xdotool key Escape
 wait_game
 [ "$GAME_CODE" = 0 ] || fail "exit code $GAME_CODE after Beenden: $(cat "$E2E_TMP/game.err")"
-first=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 1p)
-score=$(tr '\0' '\n' <"$E2E_TMP/game/kobalwig.hsc" | sed -n 2p)
-[ "$first" = Tester ] || fail "place 1 holds \"$first\", not the name typed"
-[[ "$score" =~ ^[1-9][0-9]*\ punkte\ $ ]] || fail "place 1 scores \"$score\""
+expect_place_1 Tester
 [ ! -s "$E2E_TMP/game.err" ] || fail "the game complained: $(cat "$E2E_TMP/game.err")"
 # The same start window on the X server itself, without a window manager.
 start_game "$exe" -u WAYLAND_DISPLAY 2>"$E2E_TMP/game.err"
@@ -203,4 +200,4 @@ same() { [ "$("$xlook" sum "$x" "$y" 539 382)" = "$wayland_start" ]; }
 eventually same || fail "the start window's pixels differ between Wayland and X11"
 "$xclose" "Kobalwig | der Tolpo-Shooter"
 wait_game
-echo "played on Wayland: $hits shots at Glumm, \"$first\" with \"$score\" at place 1"
+echo "played on Wayland: $hits shots at Glumm, \"$FIRST\" with \"$SCORE\" at place 1"
