@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "w/window/WFontEngine.h"
 
@@ -17,6 +18,8 @@ int WMulDiv(int a, int b, int c) {
 }
 
 WBaseUnits WMeasureBaseUnits(WFontEngine& fonts, const WFontSpec& font) {
+    if (const std::optional<WBaseUnits> known = fonts.KnownBaseUnits(font))
+        return *known;
     // The average width as Windows measures it: the 52 letters, halved with rounding.
     static const WString letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int width = fonts.TextWidth(font, letters);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "w/core/WString.h"
+#include "w/window/WBaseUnits.h"
 #include "w/window/WFontSpec.h"
 
 struct WFontMetrics {
@@ -28,4 +30,7 @@ class WFontEngine {
     virtual int TextWidth(const WFontSpec& font, const WString& text) = 0;
     // The returned mask stays valid until the next call.
     virtual const WTextMask& Render(const WFontSpec& font, const WString& text) = 0;
+    // The dialog base units of a font when the engine has them without measuring text
+    // (measuring sets up the whole rasterizer); none, and they are measured, otherwise.
+    virtual std::optional<WBaseUnits> KnownBaseUnits(const WFontSpec&) { return std::nullopt; }
 };

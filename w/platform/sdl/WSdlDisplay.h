@@ -78,7 +78,7 @@ class WSdlDisplay final : public WDisplay {
     [[noreturn]] static void EndWithoutSurface();
 
   private:
-    explicit WSdlDisplay(WScale scale) : scale_(scale) {}
+    explicit WSdlDisplay(WScale scale) : scale_(scale), fonts_(WSdlEmbeddedBaseUnits()) {}
     // The scale the desktop `driver` asks for, as far as the screen holds it, and the
     // primary monitor where the desktop tells of one.
     static std::optional<WScale> DesktopScale(const char* driver, std::optional<WRect>& monitor,

@@ -10,7 +10,7 @@ extern const std::size_t w_font_regular_size;
 extern const unsigned char w_font_bold[];
 extern const std::size_t w_font_bold_size;
 
-WSdlFonts::WSdlFonts() {
+WSdlFonts::WSdlFonts(const WSdlBaseUnitsTable& known) : known_(known) {
     // Counted: each screen's fonts hold the library open until their own TTF_Quit.
     ready_ = TTF_Init() == 0;
 }
@@ -69,6 +69,10 @@ int WSdlFonts::TextWidth(const WFontSpec& spec, const WString& text) {
     if (TTF_SizeUTF8(font, text.ToUtf8().c_str(), &w, &h) != 0)
         return 0;
     return w;
+}
+
+std::optional<WBaseUnits> WSdlFonts::KnownBaseUnits(const WFontSpec& spec) {
+    return known_.Find(spec);
 }
 
 const WTextMask& WSdlFonts::Render(const WFontSpec& spec, const WString& text) {
