@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const int largestEm = std::atoi(argv[2]);
     // Measured, never looked up: the engine is given no table.
     WSdlFonts fonts;
-    if (!fonts.IsReady() || largestEm < 1) {
+    if (!fonts.Ready() || largestEm < 1) {
         std::fprintf(stderr, "%s: cannot measure the embedded faces\n", argv[0]);
         return 1;
     }

@@ -3,7 +3,7 @@
 // GIO is loaded when it is first used, not at the start: it brings GObject, libmount,
 // libblkid and SELinux along, whose loading and set-up cost the start about 3 ms, and
 // the program needs none of it until the player opens a link. GLib itself is linked as
-// usual (the fonts' HarfBuzz needs it anyway).
+// usual.
 //
 // A call into GIO or GObject goes through W_GIO(function)(arguments...), after
 // WGioLoaded() has said yes. A direct call would link GIO again: the build fails for it

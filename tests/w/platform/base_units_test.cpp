@@ -15,7 +15,7 @@ TEST(BaseUnitsTest, TheBuiltTableMatchesALiveMeasureForEveryEm) {
     const WSdlBaseUnitsTable& table = WSdlEmbeddedBaseUnits();
     WSdlFonts known(table);
     WSdlFonts live;
-    ASSERT_TRUE(live.IsReady());
+    ASSERT_TRUE(live.Ready());
     for (const bool bold : {false, true}) {
         const std::size_t ems = bold ? table.bold.size() : table.regular.size();
         EXPECT_GE(ems, 128u) << bold;

@@ -129,8 +129,6 @@ std::unique_ptr<WSdlDisplay> WSdlDisplay::Open(const std::string& driver, WScale
     // them in its own units, the program's pixels, and takes the device pixels of a
     // surface through the surface's buffer scale.
     display->units_ = IsWayland() ? WScale{} : display->scale_;
-    if (!display->fonts_.IsReady())
-        return nullptr;
     SDL_StartTextInput();
     return display;
 }

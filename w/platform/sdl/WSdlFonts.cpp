@@ -10,33 +10,44 @@ extern const std::size_t w_font_regular_size;
 extern const unsigned char w_font_bold[];
 extern const std::size_t w_font_bold_size;
 
-WSdlFonts::WSdlFonts(const WSdlBaseUnitsTable& known) : known_(known) {
-    // Counted: each screen's fonts hold the library open until their own TTF_Quit.
-    ready_ = TTF_Init() == 0;
-}
+WSdlFonts::WSdlFonts(const WSdlBaseUnitsTable& known, const WSdlTtf* (*load)())
+    : known_(known), load_(load) {}
 
 WSdlFonts::~WSdlFonts() {
+    if (!ttf_)
+        return;
     for (auto& [spec, font] : fonts_)
-        TTF_CloseFont(font);
-    if (ready_)
-        TTF_Quit();
+        if (font)
+            ttf_->CloseFont(font);
+    ttf_->Quit();
+}
+
+bool WSdlFonts::Ready() {
+    if (!started_) {
+        started_ = true;
+        // Counted: each screen's fonts hold the library open until their own TTF_Quit.
+        const WSdlTtf* ttf = load_();
+        if (ttf && ttf->Init() == 0)
+            ttf_ = ttf;
+    }
+    return ttf_ != nullptr;
 }
 
 TTF_Font* WSdlFonts::Open(const WFontSpec& spec) {
-    if (!ready_)
+    if (!Ready())
         return nullptr;
     if (auto it = fonts_.find(spec); it != fonts_.end())
         return it->second;
     const unsigned char* data = spec.bold ? w_font_bold : w_font_regular;
     const std::size_t size = spec.bold ? w_font_bold_size : w_font_regular_size;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, std::max(spec.pixelEm, 1)) : nullptr;
+    TTF_Font* font = rw ? ttf_->OpenFontRW(rw, 1, std::max(spec.pixelEm, 1)) : nullptr;
     if (font) {
         // Drawn unsmoothed, as the classic desktop drew. Light hinting fits the stems
         // to the pixel rows only: the letters keep even spacing and bold keeps stems
         // two pixels wide, where mono hinting squeezed both onto the grid.
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        TTF_SetFontKerning(font, 0);
+        ttf_->SetFontHinting(font, TTF_HINTING_LIGHT);
+        ttf_->SetFontKerning(font, 0);
     }
     fonts_[spec] = font;
     return font;
@@ -53,8 +64,8 @@ WFontMetrics WSdlFonts::Metrics(const WFontSpec& spec) {
         metrics.ascent = WScaledUp(face.winAscent, spec.pixelEm, face.unitsPerEm);
         metrics.descent = WScaledUp(face.winDescent, spec.pixelEm, face.unitsPerEm);
     } else if (TTF_Font* font = Open(spec)) {
-        metrics.ascent = TTF_FontAscent(font);
-        metrics.descent = -TTF_FontDescent(font);
+        metrics.ascent = ttf_->FontAscent(font);
+        metrics.descent = -ttf_->FontDescent(font);
     }
     metrics.height = metrics.ascent + metrics.descent;
     return metrics;
@@ -66,7 +77,7 @@ int WSdlFonts::TextWidth(const WFontSpec& spec, const WString& text) {
         return 0;
     int w = 0;
     int h = 0;
-    if (TTF_SizeUTF8(font, text.ToUtf8().c_str(), &w, &h) != 0)
+    if (ttf_->SizeUTF8(font, text.ToUtf8().c_str(), &w, &h) != 0)
         return 0;
     return w;
 }
@@ -81,7 +92,7 @@ const WTextMask& WSdlFonts::Render(const WFontSpec& spec, const WString& text) {
     if (!font || text.IsEmpty())
         return mask_;
     const SDL_Color white = {255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Solid(font, text.ToUtf8().c_str(), white);
+    SDL_Surface* surface = ttf_->RenderUTF8_Solid(font, text.ToUtf8().c_str(), white);
     if (!surface)
         return mask_;
     mask_.width = surface->w;
