@@ -72,8 +72,10 @@ named_calls() {
 # start of its name). Sets CALLS.
 waits_under() {
     local found call count timeout function
+    CALLS="no stack read"
     found=$("$STACKCALLS" "$GAME_PID") || return 1
     read -r call _ count timeout <<<"$found"
+    CALLS="call $call of $count descriptors, timeout $timeout"
     [ "$call $count $timeout" = "7 1 -1" ] || return 1
     CALLS=$(tail -n +2 <<<"$found" | named_calls)
     for function in "$@"; do

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/settings/StartWindowProgram.h"
@@ -23,6 +24,8 @@ struct Seen {
     std::vector<Heard> sounds;   // every sound of the run
     std::uint64_t goneAtMs = 0;  // when the splash's window was destroyed
     bool startWindowShownEarly = false;
+    // Its layout, controls and platform window wait for its showing, after the splash.
+    bool startWindowBuiltEarly = false;
     WRect splash;
     WRect workArea;
 };
@@ -34,6 +37,7 @@ struct SplashWatch {
     bool Gone(WObject*, WEventData*) {
         seen->goneAtMs = program->System().Clock().NowMs();
         seen->startWindowShownEarly |= program->Window()->GetVisible();
+        seen->startWindowBuiltEarly |= program->Window()->IsBuilt();
         return false;
     }
 };
@@ -46,14 +50,17 @@ Seen ShowSplash(std::uint64_t atMs, const std::function<void(HeadlessSystem&, Sp
     VirtualAudioDevice& device = program.WithSound();
     Seen seen;
     SplashWatch watch{&program, &seen};
+    // The first platform window made once the splash object exists is the splash's.
+    bool watched = false;
     system.OnWindowCreated([&] {
         Splash* splash = program.Window()->dlg_splash;
-        if (splash && !splash->IsCreated())
+        if (splash && !std::exchange(watched, true))
             splash->DestroyEvent.Attach(&watch, &SplashWatch::Gone);
     });
     system.Script().At(atMs, [&] {
         Splash& splash = *program.Window()->dlg_splash;
         seen.startWindowShownEarly |= program.Window()->GetVisible();
+        seen.startWindowBuiltEarly |= program.Window()->IsBuilt();
         seen.splash = splash.GetRectangle();
         seen.workArea = WDesktop::Current()->Display()->WorkArea();
         input(system, splash);
@@ -81,6 +88,7 @@ TEST(SplashTest, AClickBeforeTheSoundsClosesItAndTheTimerNeverTicks) {
     EXPECT_EQ(seen.goneAtMs, 100u);
     EXPECT_TRUE(seen.sounds.empty());
     EXPECT_FALSE(seen.startWindowShownEarly);
+    EXPECT_FALSE(seen.startWindowBuiltEarly);
 }
 
 TEST(SplashTest, AClickDuringTheSoundsWaitsForTheEndOfAua) {
@@ -95,6 +103,7 @@ TEST(SplashTest, ItStaysUntilClickedAndPlaysItsSoundsOnce) {
     EXPECT_EQ(seen.sounds, kBothSounds);
     EXPECT_EQ(seen.goneAtMs, 3'600'000u);
     EXPECT_FALSE(seen.startWindowShownEarly);
+    EXPECT_FALSE(seen.startWindowBuiltEarly);
 }
 
 TEST(SplashTest, ItIsThePictureCentredInTheWorkArea) {

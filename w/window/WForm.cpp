@@ -56,36 +56,65 @@ bool WForm::CreateFromTemplate(WForm* owner, WDialogTemplate made) {
     owner_ = owner;
     text_ = template_.caption;
     font_ = {WPointsToPixels(template_.pointSize > 0 ? template_.pointSize : 8), false};
-    LayOut(*desktop->Display());
     handle_ = queue->Register(this);
-    native_ =
-        desktop->Display()->CreateNativeWindow(handle_, DesktopKind(), DesktopTitle(text_), rect_);
-    if (!native_) {
+    visible_ = false;
+    enabled_ = true;
+    toolTip_ = std::make_unique<WToolTip>(*this);
+    if (!buildsOnShow_ && !Build(*desktop->Display())) {
+        toolTip_.reset();
         queue->Unregister(handle_);
         handle_ = 0;
         return false;
     }
-    if (DesktopKind().dialog)
-        native_->SetOwner(*owner_->native_);
-    // The template's own create code may give it another.
-    WBitmap large;
-    WBitmap small;
-    if (WLoadProgramIcon(32, large) && WLoadProgramIcon(16, small))
-        native_->SetIcons(large, small);
-    visible_ = false;
-    enabled_ = true;
-    InvalidateRect(GetClientRect());
-    toolTip_ = std::make_unique<WToolTip>(*this);
     RaiseCreateEvent();
-    // As a dialog does, the first tab stop starts with the focus.
-    if (!focus_ && IsCreated()) {
-        if (const std::vector<WControl*> stops = TabStops(); !stops.empty())
-            SetFocus(stops.front());
-    }
+    if (!buildsOnShow_)
+        FocusFirstTabStop();
     // A template that is visible shows itself once its controls are built.
     if ((template_.style & kVisible) && IsCreated())
         SetVisible(true);
     return IsCreated();
+}
+
+bool WForm::Build(WDisplay& display) {
+    LayOut(display);
+    native_ = display.CreateNativeWindow(handle_, DesktopKind(), DesktopTitle(text_), rect_);
+    if (!native_)
+        return false;
+    if (DesktopKind().dialog)
+        native_->SetOwner(*owner_->native_);
+    // The template's own create code may give it another.
+    if (!largeIcon_.IsEmpty()) {
+        native_->SetIcons(largeIcon_, smallIcon_);
+        largeIcon_ = {};
+        smallIcon_ = {};
+    } else if (WBitmap large, small; WLoadProgramIcon(32, large) && WLoadProgramIcon(16, small)) {
+        native_->SetIcons(large, small);
+    }
+    InvalidateRect(GetClientRect());
+    return true;
+}
+
+// The deferred part of the creation. A window that cannot be built is no window.
+bool WForm::BuildForShowing() {
+    WDesktop* desktop = WDesktop::Current();
+    if (!desktop || !desktop->Display() || !Build(*desktop->Display())) {
+        Destroy();
+        return false;
+    }
+    WEventData data;
+    BuildEvent.Fire(this, &data);
+    if (!IsCreated())
+        return false;
+    FocusFirstTabStop();
+    return true;
+}
+
+// As a dialog does, the first tab stop starts with the focus.
+void WForm::FocusFirstTabStop() {
+    if (focus_ || !IsCreated())
+        return;
+    if (const std::vector<WControl*> stops = TabStops(); !stops.empty())
+        SetFocus(stops.front());
 }
 
 void WForm::LayOut(WDisplay& display) {
@@ -162,6 +191,8 @@ void WForm::Destroy() {
     toolTip_.reset();
     canvas_.Detach();
     native_.reset();
+    largeIcon_ = {};
+    smallIcon_ = {};
     if (WMessageQueue* queue = WMessageQueue::Current())
         queue->Unregister(handle_);
     handle_ = 0;
@@ -189,7 +220,7 @@ void WForm::CenterOverOwner() {
     // move it off its own bottom edge.
     if (FrameKind() == WFrameKind::FullScreen)
         return;
-    if (!owner_ || !owner_->IsCreated()) {
+    if (!owner_ || !owner_->IsBuilt()) {
         CenterInWorkArea();
         return;
     }
@@ -211,8 +242,12 @@ void WForm::CenterInWorkArea() {
 }
 
 void WForm::SetIcons(const WBitmap& large, const WBitmap& small) {
-    if (native_)
+    if (native_) {
         native_->SetIcons(large, small);
+    } else if (IsCreated()) {
+        largeIcon_ = large;
+        smallIcon_ = small;
+    }
 }
 
 void WForm::BringToFront() {
@@ -222,6 +257,8 @@ void WForm::BringToFront() {
 
 void WForm::SetVisible(bool visible) {
     if (visible == visible_)
+        return;
+    if (visible && IsCreated() && !native_ && !BuildForShowing())
         return;
     visible_ = visible;
     if (!native_)

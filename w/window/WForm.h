@@ -37,7 +37,10 @@ class WForm : public WWindow, public WMessageTarget {
     WForm();
     ~WForm() override;
 
-    bool IsCreated() const { return native_ != nullptr; }
+    // Created: from CreateFromTemplate until Destroy. A window that builds on its first
+    // showing has no layout, platform window or bound controls before that.
+    bool IsCreated() const { return handle_ != 0; }
+    bool IsBuilt() const { return native_ != nullptr; }
     WForm* GetOwner() const { return owner_; }
     WForm* GetForm() override { return this; }
     WHandle GetHandle() const { return handle_; }
@@ -48,6 +51,17 @@ class WForm : public WWindow, public WMessageTarget {
     // While a modal window runs over it or it is hidden, the request waits until the
     // window takes input again.
     void PostCloseRequest();
+    // Asked before creation, for a window that its own create code shows later (the
+    // start window, which first runs the splash): its layout, its platform window and
+    // BuildEvent, where its controls are bound, wait until it is first shown, so that
+    // the windows shown before it wait for none of it. The desktop's description of it
+    // is taken then too.
+    void BuildOnFirstShow() { buildsOnShow_ = true; }
+    bool BuildsOnFirstShow() const { return buildsOnShow_; }
+    // Fired once the window of a form that builds on its first showing has its layout
+    // and its platform window, before it shows; a handler may destroy the window.
+    WEvent<WEventData> BuildEvent;
+
     // The generated first step of every window: centre it over its owner, or in the
     // screen's work area when it has none, keeping it inside the work area. A full-screen
     // window stays on the whole screen.
@@ -132,6 +146,9 @@ class WForm : public WWindow, public WMessageTarget {
   private:
     friend class WDialog;
     void LayOut(WDisplay& display);
+    bool Build(WDisplay& display);
+    bool BuildForShowing();
+    void FocusFirstTabStop();
     // Points the canvas at the platform's framebuffer, or at pixels of its own.
     void PrepareCanvas();
     void PaintRect(const WRect& dirty);
@@ -168,6 +185,10 @@ class WForm : public WWindow, public WMessageTarget {
     std::unique_ptr<WToolTip> toolTip_;
     WForm* popup_ = nullptr;
     bool closeWaiting_ = false;  // a close request came while the window took no input
+    bool buildsOnShow_ = false;
+    // Given before the window is built, for its platform window.
+    WBitmap largeIcon_;
+    WBitmap smallIcon_;
     // While the mouse's move over a control is handled: a pointer given then is for
     // that moment only.
     bool movingOverControl_ = false;

@@ -74,7 +74,11 @@
 // destroys the window at once, so that it is never made); per control its settings,
 // then its name; attach the wires; SetTabOrder (the controls front to back in member
 // order; write it by hand for any other order); the form's own create code; raise the
-// wired CreateEvents; show the window. The close handler ends a dialog with 0, or
+// wired CreateEvents; show the window. A window whose own create code shows it
+// (.showsItself) builds on that first showing (WForm::BuildOnFirstShow): its create
+// handler makes the members, attaches the wires and runs the own create code, and the
+// centring, the window's settings, the binding, the controls' settings and SetTabOrder
+// wait for the showing, in that order. The close handler ends a dialog with 0, or
 // destroys a modeless window, and then posts the quit message with 0 if the window is
 // the application's main window; it returns true. The destroy handler detaches the
 // wires, deletes the members in member order, nulls them and returns false.
@@ -163,7 +167,10 @@ class WGeneratedForm {
   public:
     WGeneratedForm(Form& form, const WFormDescription<Form>& description)
         : form_(form), description_(description) {
+        if (description_.showsItself)
+            form_.BuildOnFirstShow();
         form_.CreateEvent.Attach(this, &WGeneratedForm::Created);
+        form_.BuildEvent.Attach(this, &WGeneratedForm::Built);
         form_.CloseEvent.Attach(this, &WGeneratedForm::Closed);
         form_.DestroyEvent.Attach(this, &WGeneratedForm::Destroyed);
     }
@@ -173,6 +180,7 @@ class WGeneratedForm {
     ~WGeneratedForm() {
         form_.Destroy();
         form_.CreateEvent.Detach(this, &WGeneratedForm::Created);
+        form_.BuildEvent.Detach(this, &WGeneratedForm::Built);
         form_.CloseEvent.Detach(this, &WGeneratedForm::Closed);
         form_.DestroyEvent.Detach(this, &WGeneratedForm::Destroyed);
     }
@@ -190,22 +198,20 @@ class WGeneratedForm {
 
   private:
     bool Created(WObject*, WEventData*) {
-        form_.CenterOverOwner();
         for (const WFormPart<Form>& part : description_.parts)
             part.make(form_);
-        WSetUpGeneratedWindow(form_, description_.name, description_.icon, description_.backColor,
-                              description_.foreColor);
-        if (!BindAll()) {
-            // A window that lacks a control, or shows one nobody drives, is no window.
-            form_.Destroy();
+        // A window built on its first showing takes its handlers now, since its own
+        // create code runs before that; the settings fire none of them.
+        const bool builtNow = form_.IsBuilt();
+        if (builtNow && !BuildControls())
             return true;
-        }
-        for (const WFormPart<Form>& part : description_.parts)
-            SetUp(part);
         for (const WFormWire<Form>& wire : description_.wires)
             wire.attach(form_);
-        form_.SetTabOrder();
+        if (builtNow)
+            form_.SetTabOrder();
         const bool result = description_.create ? (form_.*description_.create)() : false;
+        if (!form_.IsCreated())
+            return result;
         for (const WFormWire<Form>& wire : description_.wires) {
             if (wire.created)
                 wire.created(form_)->RaiseCreateEvent();
@@ -213,6 +219,28 @@ class WGeneratedForm {
         if (!description_.showsItself)
             form_.SetVisible(true);
         return result;
+    }
+
+    bool Built(WObject*, WEventData*) {
+        if (BuildControls())
+            form_.SetTabOrder();
+        return false;
+    }
+
+    // Centre, the window's own settings, every control bound and set up. False, with
+    // the window destroyed, when a control cannot be bound.
+    bool BuildControls() {
+        form_.CenterOverOwner();
+        WSetUpGeneratedWindow(form_, description_.name, description_.icon, description_.backColor,
+                              description_.foreColor);
+        if (!BindAll()) {
+            // A window that lacks a control, or shows one nobody drives, is no window.
+            form_.Destroy();
+            return false;
+        }
+        for (const WFormPart<Form>& part : description_.parts)
+            SetUp(part);
+        return true;
     }
 
     // Every control to its item, and every item of the template to a control.

@@ -8,9 +8,11 @@
 #include "w/app/WTimer.h"
 #include "w/window/WCheckBox.h"
 #include "w/window/WCommandButton.h"
+#include "w/window/WDesktop.h"
 #include "w/window/WDialog.h"
 #include "w/window/WGeneratedForm.h"
 #include "w/window/WLabel.h"
+#include "w/window/WModelessDialog.h"
 #include "w/window/WPictureBox.h"
 #include "w/window/WSlider.h"
 #include "w/window/WTextBox.h"
@@ -248,6 +250,123 @@ TEST(GeneratedFormTest, ClosingEndsTheProgramOnlyForTheMainWindow) {
         Bench bench;
         EXPECT_EQ(RunBench(bench, isMain, [](HeadlessSystem&) {}), isMain ? 0 : 7);
         EXPECT_EQ(bench.GetResult(), 0);
+    }
+}
+
+// A window whose own create code shows it, as the start window does after its splash,
+// over a hidden template of two buttons, or of three when `unbound` leaves one without a
+// row. Its own code notes what is there before and after it shows the window.
+class SelfShowingBase : public WModelessDialog {
+  public:
+    explicit SelfShowingBase(bool unbound) : unbound_(unbound) {}
+    bool Create() { return CreateFromTemplate(nullptr, Made(unbound_)); }
+    virtual bool SetTabOrder() { return generated_.SetTabOrder(); }
+
+    WCommandButton* start = nullptr;
+    WCommandButton* quit = nullptr;
+    WTimer* timer = nullptr;
+
+  protected:
+    virtual bool Shows_Create() = 0;
+    virtual bool start_Create(WObject* source, WEventData* data) = 0;
+    virtual bool Shows_RightButtonUp(WObject* source, WMouseEventData* data) = 0;
+
+  private:
+    static WDialogTemplate Made(bool unbound) {
+        WDialogTemplate t = ControlBench::Template();
+        t.style &= ~win32::WS_VISIBLE;
+        t.items.resize(unbound ? 3 : 2);
+        return t;
+    }
+    static const WFormDescription<SelfShowingBase>& Description() {
+        using B = SelfShowingBase;
+        static constexpr std::tuple rows{
+            WPart<&B::start>(1, "start", {.role = WButtonRole::Default}),
+            WPart<&B::quit>(2, "quit", {.role = WButtonRole::Cancel}),
+            WPart<&B::timer>(),
+        };
+        static constexpr auto parts = WPartsOf<rows>();
+        static constexpr WFormWire<B> wires[] = {
+            WWire<&B::start, &WWindow::CreateEvent, &B::start_Create>(),
+            WWireForm<&WWindow::RightButtonUpEvent, &B::Shows_RightButtonUp>(),
+        };
+        static constexpr WFormDescription<B> form{.parts = parts,
+                                                  .wires = wires,
+                                                  .name = "Shows",
+                                                  .create = &B::Shows_Create,
+                                                  .showsItself = true};
+        return form;
+    }
+    bool unbound_;
+    WGeneratedForm<SelfShowingBase> generated_{*this, Description()};
+};
+
+struct SelfShowing : SelfShowingBase {
+    using SelfShowingBase::SelfShowingBase;
+    int platformWindows = 0;
+    std::vector<std::string> log;
+
+    bool Shows_Create() override {
+        Note("before", platformWindows == 0 && IsCreated() && !IsBuilt() && start &&
+                           !start->GetForm() && GetName().IsEmpty() && Controls().empty() &&
+                           RightButtonUpEvent.Count() > 0);
+        SetVisible(true);
+        if (!IsCreated())
+            return Note("destroyed at its showing", true);
+        const WRect area = WDesktop::Current()->Display()->WorkArea();
+        Note("after", platformWindows == 1 && IsBuilt() && GetVisible() &&
+                          start->GetForm() == this && start->GetName() == WString("start") &&
+                          GetName() == WString("Shows") && GetDefaultButton() == start &&
+                          GetCancelButton() == quit && GetFocus() == start &&
+                          GetLeft() == area.x + (area.w - GetWidth()) / 2);
+        return false;
+    }
+    bool start_Create(WObject*, WEventData*) override { return Note("start created", true); }
+    bool Shows_RightButtonUp(WObject*, WMouseEventData*) override { return false; }
+    bool Note(const char* what, bool holds) {
+        log.push_back(std::string(what) + (holds ? "" : ": wrong"));
+        return false;
+    }
+};
+
+// Creates the window on start and runs the loop while it exists.
+class SelfShowingProgram : public WExeApplication {
+  public:
+    explicit SelfShowingProgram(SelfShowing& form) : form_(form) {
+        StartEvent.Attach(this, &SelfShowingProgram::Start);
+    }
+    ~SelfShowingProgram() override { StartEvent.Detach(this, &SelfShowingProgram::Start); }
+
+  private:
+    bool Start(WObject*, WApplicationEventData* data) {
+        SetMainWindow(&form_);
+        created = form_.Create();
+        if (created)
+            data->resultCode = ProcessMessages();
+        return true;
+    }
+    SelfShowing& form_;
+
+  public:
+    bool created = false;
+};
+
+TEST(GeneratedFormTest, AWindowThatShowsItselfIsBuiltAtItsShowing) {
+    for (const bool unbound : {false, true}) {
+        SCOPED_TRACE(unbound);
+        HeadlessSystem system;
+        SelfShowing form(unbound);
+        system.OnWindowCreated([&] { ++form.platformWindows; });
+        system.Script().WhenIdle([&] { system.PressCloseBox(form); });
+        SelfShowingProgram program(form);
+        program.Run(&system, nullptr, nullptr, 0);
+        EXPECT_FALSE(system.Script().WatchdogFired());
+        const std::vector<std::string> expected =
+            unbound ? std::vector<std::string>{"before", "destroyed at its showing"}
+                    : std::vector<std::string>{"before", "after", "start created"};
+        EXPECT_EQ(form.log, expected);
+        EXPECT_EQ(program.created, !unbound);
+        EXPECT_FALSE(form.IsCreated());
     }
 }
 
