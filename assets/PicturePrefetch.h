@@ -1,26 +1,34 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "assets/PictureResource.h"
 #include "w/media/WBitmap.h"
 
 // A picture resource decoded on a thread of its own while the program builds what comes
-// before it, for a picture that must be on the screen as soon as it can. Whoever takes it
-// waits only for the rest of the decoding, or decodes it at once if the thread has not
-// begun yet (a busy machine), so that it never waits for a thread that has no core.
+// before it, for a picture that must be on the screen as soon as it can. Its size is
+// read at once. Whoever takes it while the thread still decodes gets a bitmap of that
+// size whose pixels are still coming (WBitmap::Later): the window can be laid out and
+// shown meanwhile, and its first painting waits for the rest. A take before the thread
+// has begun (a busy machine) decodes at once, so that it never waits for a thread that
+// has no core.
 class PicturePrefetch {
   public:
-    explicit PicturePrefetch(std::string name);
+    // How the picture is decoded: LoadPictureResource, or a test's stand-in.
+    using Decoder = std::function<bool(const char* name, WBitmap& bitmap)>;
+    explicit PicturePrefetch(std::string name, Decoder decode = &LoadPictureResource);
     ~PicturePrefetch();
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
     const std::string& Name() const { return name_; }
-    // As LoadPictureResource of the name: the first time the decoded picture, after
-    // that decoded again.
+    // As LoadPictureResource of the name: the first time the thread's picture, decoded
+    // or still decoding, after that decoded again.
     bool Take(WBitmap& bitmap);
 
   private:
@@ -30,11 +38,16 @@ class PicturePrefetch {
     void Decode(std::unique_lock<std::mutex>& lock);
 
     const std::string name_;
+    const Decoder decode_;
+    int width_ = 0;
+    int height_ = 0;
     std::mutex mutex_;
     std::condition_variable decoded_;
     State state_ = State::queued;
     WBitmap bitmap_;
     bool loaded_ = false;
+    std::promise<WBitmap> made_;
+    std::shared_future<WBitmap> later_ = made_.get_future().share();
     // Last, so that it starts once everything it uses exists.
     std::thread thread_;
 };

@@ -16,6 +16,18 @@ bool LoadPictureResource(const char* name, WBitmap& bitmap) {
     return jpeg.Decode(buffer, bitmap);
 }
 
+bool ReadPictureResourceSize(const char* name, int& width, int& height) {
+    const auto bytes = WModule::Program().Find(WResourceType::RCData, name);
+    WBuffer buffer;
+    buffer.SetData(bytes.data(), bytes.size());
+    WJpegInfo info;
+    if (!WJpeg().ReadInfo(buffer, info) || info.width <= 0 || info.height <= 0)
+        return false;
+    width = info.width;
+    height = info.height;
+    return true;
+}
+
 namespace {
 void Show(bool loaded, const WBitmap& bitmap, WPictureBox& box) {
     if (loaded)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "assets/PicturePrefetch.h"
@@ -98,6 +101,42 @@ TEST(PicturePrefetchTest, TakesWhatTheResourceDecodesTo) {
         }
     }
     PicturePrefetch untaken("SPLASH");
+}
+
+// Taken while the thread still decodes, the picture has its size at once, and its pixels
+// once the decoding is done: the take does not wait for them.
+TEST(PicturePrefetchTest, ATakeWhileTheThreadDecodesGivesTheSizeAtOnce) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool released = false;
+    bool gaveUp = false;
+    PicturePrefetch prefetch("SPLASH", [&](const char* name, WBitmap& bitmap) {
+        std::unique_lock lock(mutex);
+        started = true;
+        changed.notify_all();
+        // A take that waited for the decoding would never release it: the bound says so.
+        gaveUp = !changed.wait_for(lock, std::chrono::seconds(60), [&] { return released; });
+        return LoadPictureResource(name, bitmap);
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return started; });
+    }
+    WBitmap taken;
+    EXPECT_TRUE(prefetch.Take(taken));
+    EXPECT_EQ(taken.GetWidth(), 350);
+    EXPECT_EQ(taken.GetHeight(), 400);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    WBitmap expected;
+    ASSERT_TRUE(LoadPictureResource("SPLASH", expected));
+    EXPECT_TRUE(
+        std::equal(expected.GetPixels(), expected.GetPixels() + 350 * 400, taken.GetPixels()));
+    EXPECT_FALSE(gaveUp);
 }
 
 TEST(PicturePrefetchTest, TheBoxTakesThePrefetchedPicture) {
