@@ -6,6 +6,8 @@
 # blocks live) at the start window after the splash, and in a game that has really hit:
 # Glumm shot where he shows, the weapon changed every third shot, so that every weapon's
 # sound and both cries have played. Goal: each peak within 1.15 x the bare program's.
+# Then the control, in the same run: the bare program measured again against its first
+# run (1.0 but for the machine's noise).
 # With WHERE=1 it says on standard error where each side's MB lie after the hits.
 # Usage: bench/memory.sh build/release/app/kobalwig build/release/bench [HITS]
 . "$(dirname "$0")/../tests/e2e/lib.sh"
@@ -84,14 +86,23 @@ where() {
         sort -k1,1
 }
 
+# row SIZE WHERE PEAK HEAP BARE_PEAK BARE_HEAP
+row() {
+    printf '%-10s %-13s %-22s %-22s %s\n' "$1" "$2" "$3 MB ($4 MB)" "$5 MB ($6 MB)" "$(ratio "$3" "$5")"
+}
+
 printf '%-10s %-13s %-22s %-22s %s\n' size where "game: peak (heap)" "bare: peak (heap)" ratio
+controls=()
 for size in 1920x1080 3840x2160; do
     SCREEN_W=${size%x*} SCREEN_H=${size#*x} start_xvfb
     read -r bs bsh bg bgh < <(measure "$bench/bench_bare_game")
     read -r gs gsh gg ggh < <(measure "$exe")
-    printf '%-10s %-13s %-22s %-22s %s\n' "$size" "start window" "$gs MB ($gsh MB)" \
-        "$bs MB ($bsh MB)" "$(ratio "$gs" "$bs")"
-    printf '%-10s %-13s %-22s %-22s %s\n' "$size" "$hits hits" "$gg MB ($ggh MB)" \
-        "$bg MB ($bgh MB)" "$(ratio "$gg" "$bg")"
+    read -r cs csh cg cgh < <(measure "$bench/bench_bare_game")
+    row "$size" "start window" "$gs" "$gsh" "$bs" "$bsh"
+    row "$size" "$hits hits" "$gg" "$ggh" "$bg" "$bgh"
+    controls+=("$(row "$size" "start window" "$cs" "$csh" "$bs" "$bsh")")
+    controls+=("$(row "$size" "$hits hits" "$cg" "$cgh" "$bg" "$bgh")")
     stop_xvfb
 done
+echo "the control, bare SDL measured again against its first run:"
+printf '%s\n' "${controls[@]}"
