@@ -8,20 +8,23 @@
 #include "w/media/WModule.h"
 #include "w/window/WPictureBox.h"
 
-bool LoadPictureResource(const char* name, WBitmap& bitmap) {
+namespace {
+// The picture's JPEG bytes: empty where the module has no such resource.
+WBuffer PictureBytes(const char* name) {
     const auto bytes = WModule::Program().Find(WResourceType::RCData, name);
     WBuffer buffer;
     buffer.SetData(bytes.data(), bytes.size());
-    WJpeg jpeg;
-    return jpeg.Decode(buffer, bitmap);
+    return buffer;
+}
+}  // namespace
+
+bool LoadPictureResource(const char* name, WBitmap& bitmap) {
+    return WJpeg().Decode(PictureBytes(name), bitmap);
 }
 
 bool ReadPictureResourceSize(const char* name, int& width, int& height) {
-    const auto bytes = WModule::Program().Find(WResourceType::RCData, name);
-    WBuffer buffer;
-    buffer.SetData(bytes.data(), bytes.size());
     WJpegInfo info;
-    if (!WJpeg().ReadInfo(buffer, info) || info.width <= 0 || info.height <= 0)
+    if (!WJpeg().ReadInfo(PictureBytes(name), info) || info.width <= 0 || info.height <= 0)
         return false;
     width = info.width;
     height = info.height;
